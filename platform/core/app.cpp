@@ -1,0 +1,235 @@
+#include "platform/core/app.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/lifecycle.h"
+
+namespace engine {
+
+namespace {
+// The one process-wide pointer: which App the game's static operations talk to.
+App* g_current = nullptr;
+}  // namespace
+
+App::App(AppOptions options) : previous_(g_current) {
+    g_current = this;
+    if (options.fixedClock) {
+        clock_ = std::make_unique<FixedClock>(options.fixedDeltaTime);
+    } else {
+        clock_ = std::make_unique<RealClock>();
+    }
+    log_.AddSink(std::make_shared<StderrSink>());
+}
+
+App::~App() {
+    routines_.StopAll();
+    scenes_.UnloadAll();
+    FreeDestroyed();
+    scenes_.FreeUnloaded();
+    // Services go in reverse order: later ones may use earlier ones.
+    while (!services_.empty()) services_.pop_back();
+    g_current = previous_;
+}
+
+App& App::Current() { return *g_current; }
+App* App::TryCurrent() { return g_current; }
+
+bool App::WillThisFrameRender() const {
+    int interval = std::max(1, settings_.renderFrameInterval);
+    return time_.frameCount % interval == 0;
+}
+
+void App::Step() {
+    g_current = this;
+    time_.frameCount++;
+    double dt = clock_->NextDelta();
+    dt = std::clamp(dt, 0.0, time_.maximumDeltaTime);
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realtime = dynamic_cast<FixedClock*>(clock_.get()) ? time_.unscaledTime : clock_->Now();
+    const long long frame = time_.frameCount;
+
+    for (auto& s : services_) s.service->OnPollInput();
+    RunStarts();
+    RunUpdates(false);
+
+    scenes_.Advance();
+    if (!pendingAssetUnloads_.empty()) {
+        auto ops = std::move(pendingAssetUnloads_);
+        pendingAssetUnloads_.clear();
+        for (auto& s : services_) s.service->OnUnloadUnusedAssets();
+        for (auto& op : ops) op->Complete();
+    }
+    for (auto& s : services_) s.service->OnAdvanceAsync();
+
+    routines_.ResumeFrameWaits(frame, time_.time, time_.realtime);
+    for (auto& s : services_) s.service->OnAfterRoutines();
+    RunUpdates(true);
+
+    if (WillThisFrameRender()) {
+        for (auto& s : services_) s.service->OnRender();
+        RunGui();
+        for (auto& s : services_) s.service->OnAfterGui();
+    }
+    routines_.ResumeEndOfFrame(frame);
+    for (auto& s : services_) s.service->OnEndOfFrame();
+    FreeDestroyed();
+    scenes_.FreeUnloaded();
+}
+
+void App::RunStarts() {
+    // Starts queued by these starts run too, before any update.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Ref<Component> c = pendingStarts_[i];
+        if (c) Lifecycle::CallStart(*c);
+    }
+    pendingStarts_.clear();
+}
+
+namespace {
+void UpdateTree(SceneObject& o, bool late, long long frame) {
+    if (!o.activeInHierarchy()) return;
+    auto& comps = o.components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component& c = *comps[i];
+        if (late) {
+            Lifecycle::CallLateUpdate(c, frame);
+        } else {
+            Lifecycle::CallUpdate(c, frame);
+        }
+        if (!o.activeInHierarchy()) return;
+    }
+    auto& children = o.children();
+    for (size_t i = 0; i < children.size(); ++i) UpdateTree(*children[i], late, frame);
+}
+}  // namespace
+
+void App::RunUpdates(bool late) {
+    auto& scenes = scenes_.allScenes();
+    for (size_t s = 0; s < scenes.size(); ++s) {
+        Scene* scene = scenes[s].get();
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            UpdateTree(*scene->GetRoot(i), late, time_.frameCount);
+        }
+    }
+}
+
+void App::RunGui() {
+    ForEachObject(
+        [](SceneObject* o) {
+            for (size_t i = 0; i < o->components().size(); ++i) {
+                Lifecycle::CallGui(*o->components()[i]);
+            }
+        },
+        false);
+}
+
+void App::SendApplicationFocus(bool focused) {
+    std::vector<Ref<Component>> targets;
+    ForEachObject(
+        [&](SceneObject* o) {
+            for (auto& c : o->components()) targets.emplace_back(c.get());
+        },
+        false);
+    for (auto& c : targets) {
+        if (c) Lifecycle::CallFocus(*c, focused);
+    }
+}
+
+void App::RunQuitSteps() {
+    if (quitStepsDone_) return;
+    quitStepsDone_ = true;
+    std::vector<Ref<Component>> targets;
+    ForEachObject(
+        [&](SceneObject* o) {
+            for (auto& c : o->components()) targets.emplace_back(c.get());
+        },
+        false);
+    for (auto& c : targets) {
+        if (c) Lifecycle::CallQuit(*c);
+    }
+    for (auto& s : services_) s.service->OnQuit();
+    routines_.StopAll();
+    scenes_.UnloadAll();
+    FreeDestroyed();
+    scenes_.FreeUnloaded();
+}
+
+std::shared_ptr<AsyncOperation> App::UnloadUnusedAssets() {
+    auto op = std::make_shared<AsyncOperation>();
+    pendingAssetUnloads_.push_back(op);
+    return op;
+}
+
+void App::BeginBuild() { ++buildDepth_; }
+
+void App::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    auto objects = std::move(builtObjects_);
+    auto components = std::move(builtComponents_);
+    builtObjects_.clear();
+    builtComponents_.clear();
+    std::unordered_set<SceneObject*> built;
+    for (auto& o : objects) {
+        if (o) built.insert(o.get());
+    }
+    // Build roots in creation order, each with its subtree: tree order overall.
+    for (auto& o : objects) {
+        if (!o || (o->parent() && built.count(o->parent()))) continue;
+        Lifecycle::SyncTree(*o);
+    }
+    // Components added to objects that existed before the build.
+    for (auto& c : components) {
+        if (c && !built.count(c->sceneObject())) Lifecycle::Sync(*c);
+    }
+}
+
+void App::NoteCreated(SceneObject* o) {
+    if (building()) builtObjects_.emplace_back(o);
+}
+
+void App::NoteCreated(Component* c) {
+    if (building()) {
+        builtComponents_.emplace_back(c);
+    } else {
+        Lifecycle::Sync(*c);
+    }
+}
+
+void App::QueueStart(Component* c) {
+    if (c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStarts_.emplace_back(c);
+}
+
+void App::QueueFree(Object* o) { pendingFrees_.push_back(o); }
+
+void App::FreeDestroyed() {
+    if (pendingFrees_.empty()) return;
+    auto pending = std::move(pendingFrees_);
+    pendingFrees_.clear();
+    // Sort out what to free while every pointer is still valid: objects below a destroyed
+    // object, and components of a destroyed object, go with it.
+    std::vector<SceneObject*> objects;
+    std::vector<Component*> components;
+    for (Object* p : pending) {
+        if (auto* o = dynamic_cast<SceneObject*>(p)) {
+            bool underDestroyed = false;
+            for (SceneObject* a = o->parent(); a && !underDestroyed; a = a->parent())
+                underDestroyed = a->IsDestroyed();
+            if (!underDestroyed) objects.push_back(o);
+        } else if (auto* c = dynamic_cast<Component*>(p)) {
+            if (!c->sceneObject()->IsDestroyed()) components.push_back(c);
+        }
+    }
+    for (Component* c : components) {
+        auto& list = c->sceneObject()->components_;
+        std::erase_if(list, [&](auto& u) { return u.get() == c; });
+    }
+    for (SceneObject* o : objects) o->DetachFromOwner();  // the unique_ptr frees the subtree
+}
+
+}  // namespace engine

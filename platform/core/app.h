@@ -1,0 +1,193 @@
+#pragma once
+// The engine context: every engine part and service hangs off one App, reachable as the
+// current one. A test creates one and throws it away.
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/frame_clock.h"
+#include "platform/core/log.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/templates.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// An engine part with a say in the frame (input, rendering, tweens, audio, resources...).
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void OnPollInput() {}
+    virtual void OnAdvanceAsync() {}
+    virtual void OnAfterRoutines() {}
+    virtual void OnRender() {}
+    virtual void OnAfterGui() {}
+    virtual void OnEndOfFrame() {}
+    virtual void OnUnloadUnusedAssets() {}
+    virtual void OnQuit() {}
+};
+
+struct AppOptions {
+    bool fixedClock = true;          // headless runs and tests
+    double fixedDeltaTime = 1.0 / 60.0;
+};
+
+struct AppSettings {
+    int targetFrameRate = -1;     // frames per second the window holds; -1: no limit
+    int vSyncCount = 0;
+    int renderFrameInterval = 1;  // on-demand rendering: draw every n-th frame
+    int sleepTimeout = -2;        // screen sleep: -1 never sleep, -2 system setting
+};
+
+class App {
+public:
+    explicit App(AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& Current();
+    static App* TryCurrent();
+
+    Log& log() { return log_; }
+    TimeState& time() { return time_; }
+    AppSettings& settings() { return settings_; }
+    SceneManager& scenes() { return scenes_; }
+    TemplateRegistry& templates() { return templates_; }
+    RoutineScheduler& routines() { return routines_; }
+    FrameClock& clock() { return *clock_; }
+
+    // Services, one per type, called in the order they were added.
+    template <class T>
+    T& Add(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_.push_back({std::type_index(typeid(T)), std::move(service)});
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        for (auto& s : services_) {
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.service.get());
+        }
+        return nullptr;
+    }
+
+    // One frame: input, starts, updates, async work, routines, tweens, late updates, render,
+    // overlay pass, end-of-frame routines, deferred frees.
+    void Step();
+    bool WillThisFrameRender() const;
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Application-quit steps, then every scene unloaded. Runs once.
+    void RunQuitSteps();
+    void SendApplicationFocus(bool focused);
+
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // The engine frees memory as it goes; kept for the game's explicit collect step.
+    void CollectMemory() {}
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // Every live object of the loaded scenes in tree order, roots first.
+    template <class Fn>
+    void ForEachObject(Fn&& fn, bool includeInactive) const;
+
+    // While a build scope is open, lifecycle steps wait until the outermost scope closes, so
+    // builders configure fields before Awake sees them.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Internal bookkeeping for objects and components.
+    void NoteCreated(SceneObject* o);
+    void NoteCreated(Component* c);
+    void QueueStart(Component* c);
+    void QueueFree(Object* o);
+    void FreeDestroyed();
+
+private:
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunGui();
+
+    struct ServiceEntry {
+        std::type_index type;
+        std::unique_ptr<Service> service;
+    };
+
+    Log log_;
+    TimeState time_;
+    AppSettings settings_;
+    std::unique_ptr<FrameClock> clock_;
+    SceneManager scenes_;
+    TemplateRegistry templates_;
+    RoutineScheduler routines_;
+    std::vector<ServiceEntry> services_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Object*> pendingFrees_;
+    std::vector<Ref<SceneObject>> builtObjects_;
+    std::vector<Ref<Component>> builtComponents_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingAssetUnloads_;
+    int buildDepth_ = 0;
+    bool quitRequested_ = false;
+    bool quitStepsDone_ = false;
+    App* previous_ = nullptr;
+};
+
+// RAII build scope.
+class BuildScope {
+public:
+    BuildScope() { App::Current().BeginBuild(); }
+    ~BuildScope() { App::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine
+
+#include "platform/core/scene_object.h"
+
+namespace engine {
+
+template <class Fn>
+void ForEachInTree(SceneObject* o, Fn& fn, bool includeInactive) {
+    if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) return;
+    fn(o);
+    for (size_t i = 0; i < o->childCount(); ++i) ForEachInTree(o->GetChild(i), fn, includeInactive);
+}
+
+template <class Fn>
+void App::ForEachObject(Fn&& fn, bool includeInactive) const {
+    for (auto& scene : scenes_.allScenes()) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            ForEachInTree(scene->GetRoot(i), fn, includeInactive);
+        }
+    }
+}
+
+template <class T>
+std::vector<T*> App::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    ForEachObject(
+        [&](SceneObject* o) {
+            for (auto& c : o->components()) {
+                if (c->IsDestroyed()) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+        },
+        includeInactive);
+    return out;
+}
+
+}  // namespace engine
