@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/canvas.h"
+
+namespace assetgen {
+
+// How the game places a sprite: pivot normalised with (0,0) the lower-left corner, pixels per
+// unit, and an optional 9-slice border in pixels (left, bottom, right, top).
+struct SpriteMeta {
+    double pivotX = 0.5;
+    double pivotY = 0.5;
+    int ppu = 100;
+    std::optional<std::array<int, 4>> border;
+};
+
+// Same border on every side, the common case for panels.
+SpriteMeta nineSlice(int all);
+SpriteMeta nineSlice(int left, int bottom, int right, int top);
+
+enum class AudioCategory { FX, BGM };
+
+struct EmittedImage {
+    std::string path;
+    std::shared_ptr<cairo_surface_t> surface;
+    SpriteMeta meta;
+};
+
+struct EmittedSound {
+    std::string name;
+    std::string path;
+    AudioCategory category;
+    bool loop;
+    double seconds;
+};
+
+// Collects what the families make and writes it in the resource folder format. With an empty
+// output folder nothing is written (a contact-sheet-only run).
+class Emitter {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    explicit Emitter(std::filesystem::path out);
+
+    void sprite(const std::string& path, Canvas& canvas, const SpriteMeta& meta = {});
+    // Mono samples in -1..1 at kSampleRate, stored as audio/NAME.wav.
+    void sound(const std::string& name, const std::vector<float>& samples, AudioCategory category,
+               bool loop);
+    void asset(const std::string& path, const nlohmann::ordered_json& data);
+    // Writes the audio configuration; call once after every family ran.
+    void finish();
+
+    const std::vector<EmittedImage>& images() const { return images_; }
+    const std::vector<EmittedSound>& sounds() const { return sounds_; }
+
+private:
+    void claim(const std::string& path);
+    void write(const std::string& relative, const void* data, std::size_t size);
+    void writeJson(const std::string& relative, const nlohmann::ordered_json& data);
+
+    std::filesystem::path out_;
+    std::vector<std::string> claimed_;
+    std::vector<EmittedImage> images_;
+    std::vector<EmittedSound> sounds_;
+};
+
+}  // namespace assetgen
