@@ -1,0 +1,245 @@
+// Runs the real tool into a temporary folder and checks what the game will load from it.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "tests/tools/assetgen_support.h"
+
+namespace assetgen_test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+enum class Kind { Effect, Music };
+
+// The sound names the game plays, with their kind.
+const std::map<std::string, Kind> kSounds = {
+    {"btn_click", Kind::Effect},   {"btn_menu", Kind::Effect},
+    {"btn_start", Kind::Effect},   {"btn_selete_avatar", Kind::Effect},
+    {"popup_open", Kind::Effect},  {"popup_close", Kind::Effect},
+    {"open_reward", Kind::Effect}, {"takeshot", Kind::Effect},
+    {"sfx_equip", Kind::Effect},   {"sfx_equip_particle", Kind::Effect},
+    {"sfx_covert", Kind::Effect},  {"obj_picking", Kind::Effect},
+    {"obj_landing", Kind::Effect}, {"obj_flip", Kind::Effect},
+    {"obj_destroy", Kind::Effect}, {"bgm_game", Kind::Music},
+    {"bgm_select", Kind::Music},   {"bgm_avatar", Kind::Music},
+};
+
+ordered_json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    return ordered_json::parse(in);
+}
+
+struct Surface {
+    cairo_surface_t* s;
+    explicit Surface(const fs::path& file) : s(cairo_image_surface_create_from_png(file.c_str())) {}
+    ~Surface() { cairo_surface_destroy(s); }
+    bool ok() const { return cairo_surface_status(s) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(s); }
+    int height() const { return cairo_image_surface_get_height(s); }
+    // Premultiplied ARGB, as cairo keeps it.
+    std::uint32_t at(int x, int y) const {
+        cairo_surface_flush(s);
+        const unsigned char* row =
+            cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+};
+
+class AssetgenOutput : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(runAssetgen("--out \"" + dir_.path().string() + "\""), 0); }
+    fs::path out(const std::string& relative) const { return dir_.path() / relative; }
+    std::vector<std::string> files() const { return listFiles(dir_.path()); }
+
+    TempDir dir_;
+};
+
+TEST_F(AssetgenOutput, EverySoundDecodesWithinItsDurationBounds) {
+    for (const auto& [name, kind] : kSounds) {
+        SCOPED_TRACE(name);
+        const Wav wav = readWav(out("audio/" + name + ".wav"));
+        ASSERT_FALSE(wav.samples.empty());
+        EXPECT_EQ(wav.bitsPerSample, 16);
+        EXPECT_GE(wav.sampleRate, 22050);
+        float peak = 0;
+        for (float s : wav.samples) peak = std::max(peak, std::abs(s));
+        EXPECT_GT(peak, 0.2f) << "too quiet to hear";
+        EXPECT_LT(peak, 0.99f) << "clipped";
+        if (kind == Kind::Effect) {
+            EXPECT_GT(wav.seconds(), 0.03);
+            EXPECT_LT(wav.seconds(), 1.0);
+            // One-shots start and end at rest, or they click.
+            EXPECT_LT(std::abs(wav.samples.front()), 0.01f);
+            EXPECT_LT(std::abs(wav.samples.back()), 0.01f);
+        } else {
+            EXPECT_GE(wav.seconds(), 20.0);
+            EXPECT_LE(wav.seconds(), 40.0);
+            // The jump from the last sample back to the first is no bigger than any step
+            // inside the loop: no click at the seam.
+            float maxStep = 0;
+            for (std::size_t i = 1; i < wav.samples.size(); ++i) {
+                maxStep = std::max(maxStep, std::abs(wav.samples[i] - wav.samples[i - 1]));
+            }
+            EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), maxStep);
+        }
+    }
+}
+
+TEST_F(AssetgenOutput, AudioConfigurationListsEverySoundOnceWithItsCategory) {
+    const ordered_json config = readJson(out("audio.json"));
+    ASSERT_TRUE(config["items"].is_array());
+    std::set<std::string> seen;
+    for (const auto& item : config["items"]) {
+        const std::string name = item.at("name");
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(seen.insert(name).second) << "listed twice";
+        const auto known = kSounds.find(name);
+        ASSERT_NE(known, kSounds.end()) << "not a sound the game plays";
+        const bool music = known->second == Kind::Music;
+        EXPECT_EQ(item.at("path"), "audio/" + name);
+        EXPECT_EQ(item.at("category"), music ? "BGM" : "FX");
+        EXPECT_EQ(item.at("loop"), music);
+        EXPECT_TRUE(fs::exists(out(item.at("path").get<std::string>() + ".wav")));
+    }
+    EXPECT_EQ(seen.size(), kSounds.size());
+}
+
+TEST_F(AssetgenOutput, DocumentedImagesExistAndDecode) {
+    const std::vector<std::string> documented = documentedImagePaths();
+    // Guards the README parse itself: the loading pictures and a core set must be listed.
+    for (const char* must : {"loading/loading_01", "loading/loading_02", "loading/loading_03",
+                             "ui/panel_message", "ui/btn_primary", "ui/btn_round",
+                             "ui/icon_settings", "ui/recycle_area_highlight", "ui/app_icon"}) {
+        EXPECT_NE(std::find(documented.begin(), documented.end(), must), documented.end())
+            << must << " is not in the README";
+    }
+    for (const std::string& path : documented) {
+        SCOPED_TRACE(path);
+        const Surface png(out(path + ".png"));
+        ASSERT_TRUE(png.ok());
+        EXPECT_GT(png.width(), 0);
+        EXPECT_LE(std::max(png.width(), png.height()), 8192);
+        bool visible = false;
+        for (int y = 0; y < png.height() && !visible; ++y) {
+            for (int x = 0; x < png.width() && !visible; ++x) visible = (png.at(x, y) >> 24) > 0;
+        }
+        EXPECT_TRUE(visible) << "fully transparent";
+    }
+}
+
+TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
+    const std::vector<std::string> documented = documentedImagePaths();
+    for (const std::string& file : files()) {
+        SCOPED_TRACE(file);
+        if (file.ends_with(".png")) {
+            const std::string path = file.substr(0, file.size() - 4);
+            EXPECT_TRUE(std::binary_search(documented.begin(), documented.end(), path))
+                << "made but not listed in the README";
+            EXPECT_TRUE(Surface(out(file)).ok());
+        } else if (file.ends_with(".json")) {
+            EXPECT_NO_THROW(readJson(out(file)));
+        } else {
+            EXPECT_TRUE(file.ends_with(".wav")) << "unexpected kind of file";
+        }
+    }
+}
+
+TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
+    int count = 0;
+    for (const std::string& file : files()) {
+        if (!file.ends_with(".sprite.json")) continue;
+        SCOPED_TRACE(file);
+        ++count;
+        const std::string path = file.substr(0, file.size() - std::string(".sprite.json").size());
+        const Surface png(out(path + ".png"));
+        ASSERT_TRUE(png.ok()) << "settings without a picture";
+        const ordered_json meta = readJson(out(file));
+        for (const auto& [key, value] : meta.items()) {
+            EXPECT_TRUE(key == "pivot" || key == "ppu" || key == "border") << key;
+        }
+        ASSERT_EQ(meta.at("pivot").size(), 2u);
+        for (double p : meta.at("pivot")) {
+            EXPECT_GE(p, 0.0);
+            EXPECT_LE(p, 1.0);
+        }
+        EXPECT_GT(meta.value("ppu", 100), 0);
+        if (meta.contains("border")) {
+            const auto& b = meta["border"];
+            ASSERT_EQ(b.size(), 4u);
+            const int left = b[0], bottom = b[1], right = b[2], top = b[3];
+            EXPECT_GE(std::min({left, bottom, right, top}), 0);
+            EXPECT_LT(left + right, png.width());
+            EXPECT_LT(bottom + top, png.height());
+        }
+    }
+    EXPECT_GE(count, 10) << "the 9-slice panels and buttons need their borders";
+}
+
+TEST_F(AssetgenOutput, TintableGlyphsAreWhiteGreyAndOutline) {
+    // Tinting multiplies, so any colour in these would come out muddy.
+    int checked = 0;
+    for (const std::string& file : files()) {
+        const bool tintable = file.starts_with("ui/icon_") || file.starts_with("ui/btn_round") ||
+                              file.starts_with("ui/aspect_") || file.starts_with("ui/btn_plain") ||
+                              file == "ui/swatch.png";
+        if (!tintable || !file.ends_with(".png")) continue;
+        SCOPED_TRACE(file);
+        ++checked;
+        const Surface png(out(file));
+        ASSERT_TRUE(png.ok());
+        int coloured = 0;
+        for (int y = 0; y < png.height(); ++y) {
+            for (int x = 0; x < png.width(); ++x) {
+                const std::uint32_t p = png.at(x, y);
+                const int a = p >> 24;
+                if (a < 128) continue;
+                const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, bl = p & 0xff;
+                const int lightness = std::max({r, g, bl}) * 255 / a;
+                const int chroma = (std::max({r, g, bl}) - std::min({r, g, bl})) * 255 / a;
+                // Light pixels must be neutral; the dark outline may keep its plum hue.
+                if (lightness > 150 && chroma > 24) ++coloured;
+            }
+        }
+        EXPECT_EQ(coloured, 0);
+    }
+    EXPECT_GE(checked, 20);
+}
+
+TEST_F(AssetgenOutput, KitSettingsAssetHasItsFieldsInOrder) {
+    const ordered_json setting = readJson(out("Tavo.Setting.asset.json"));
+    const std::vector<std::pair<std::string, ordered_json>> expected = {
+        {"type", "Setting"},
+        {"BuildVersion", ""},
+        {"Error_Retry_Time", 2.0},
+        {"Platform", 0},
+        {"Output_Path", "/../Build"},
+        {"Define_TavoDebug", false},
+        {"Define_TavoResources", false},
+        {"Use_Game_Server", false},
+    };
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : setting.items()) keys.push_back(key);
+    ASSERT_EQ(keys.size(), expected.size() + 2);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(keys[i], expected[i].first);
+        EXPECT_EQ(setting[expected[i].first], expected[i].second);
+    }
+    EXPECT_TRUE(setting.at("Platform").is_number_integer());
+    EXPECT_TRUE(setting.at("Error_Retry_Time").is_number_float());
+    for (const char* server : {"ServerIP_Live", "ServerIP_Test"}) {
+        ASSERT_TRUE(setting.at(server).is_string()) << server;
+        EXPECT_FALSE(setting[server].get<std::string>().empty()) << server;
+    }
+}
+
+}  // namespace
+}  // namespace assetgen_test

@@ -1,0 +1,55 @@
+// The tool as the build and a reviewer use it: repeatable output and its command line.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "tests/tools/assetgen_support.h"
+
+namespace assetgen_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AssetgenRun, TwoRunsWriteIdenticalFiles) {
+    TempDir a, b;
+    ASSERT_EQ(runAssetgen("--out \"" + a.path().string() + "\""), 0);
+    ASSERT_EQ(runAssetgen("--out \"" + b.path().string() + "\""), 0);
+    const std::vector<std::string> files = listFiles(a.path());
+    ASSERT_EQ(files, listFiles(b.path()));
+    EXPECT_GT(files.size(), 50u);
+    for (const std::string& file : files) {
+        EXPECT_TRUE(readBytes(a.path() / file) == readBytes(b.path() / file)) << file << " differs";
+    }
+}
+
+TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
+    TempDir dir;
+    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    const auto before = readBytes(dir.path() / "ui/btn_primary.png");
+    const auto audio = readBytes(dir.path() / "audio.json");
+    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_primary.png"));
+    EXPECT_EQ(audio, readBytes(dir.path() / "audio.json"));
+}
+
+TEST(AssetgenRun, ContactSheetAloneWritesOnePictureAndNoResources) {
+    TempDir dir;
+    const fs::path sheet = dir.path() / "sheet.png";
+    ASSERT_EQ(runAssetgen("--contact-sheet \"" + sheet.string() + "\""), 0);
+    EXPECT_EQ(listFiles(dir.path()), std::vector<std::string>{"sheet.png"});
+    cairo_surface_t* png = cairo_image_surface_create_from_png(sheet.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    // Dozens of labelled thumbnails need a large sheet.
+    EXPECT_GT(cairo_image_surface_get_width(png), 1000);
+    EXPECT_GT(cairo_image_surface_get_height(png), 1000);
+    cairo_surface_destroy(png);
+}
+
+TEST(AssetgenRun, BadCommandLinesAreRejectedWithUsage) {
+    for (const char* args : {"", "--out", "--bogus x", "--contact-sheet"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(runAssetgen(std::string(args) + " 2>/dev/null"), 2);
+    }
+}
+
+}  // namespace
+}  // namespace assetgen_test
