@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace assetgen {
 namespace {
@@ -222,13 +223,19 @@ const std::map<std::string, Body>& bodies() {
          }},
         {"world_mode",
          [](Sticker& s, const Tones& t) {
-             s.shape(rrect(23, 52, 10, 34, 3), t.second);
-             s.shape(disc(28, 40, 18), t.main);
+             s.shape(rrect(21, 52, 12, 34, 4), t.second);
+             // Separate circles, not one path: overlaps would cut holes under even-odd filling.
+             for (auto [x, y, r] : {std::tuple{27.0, 28.0, 15.0},
+                                    {16.0, 43.0, 12.0},
+                                    {38.0, 43.0, 12.0},
+                                    {27.0, 46.0, 12.0}}) {
+                 s.shape(disc(x, y, r), t.main);
+             }
              s.shape(
-                 poly({{64, 34}, {90, 58}, {84, 58}, {84, 86}, {44, 86}, {44, 58}, {38, 58}}, 4),
+                 poly({{66, 36}, {91, 58}, {85, 58}, {85, 86}, {47, 86}, {47, 58}, {41, 58}}, 4),
                  t.main);
-             s.inner(rrect(57, 64, 14, 22, 3), t.second);
-             s.detail(rrect(57, 64, 14, 22, 3), 3.5);
+             s.inner(rrect(59, 64, 14, 22, 3), t.second);
+             s.detail(rrect(59, 64, 14, 22, 3), 3.5);
          }},
         {"music",
          [](Sticker& s, const Tones& t) {
