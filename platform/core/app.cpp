@@ -93,7 +93,7 @@ namespace {
 void UpdateTree(SceneObject& o, bool late, long long frame) {
     if (!o.activeInHierarchy()) return;
     auto& comps = o.components();
-    for (size_t i = 0; i < comps.size(); ++i) {
+    for (size_t i = 1; i < comps.size(); ++i) {  // 0 is the transform
         Component& c = *comps[i];
         if (late) {
             Lifecycle::CallLateUpdate(c, frame);
@@ -108,6 +108,7 @@ void UpdateTree(SceneObject& o, bool late, long long frame) {
 }  // namespace
 
 void App::RunUpdates(bool late) {
+    if ((late ? demand_.lateUpdate : demand_.update) <= 0) return;
     auto& scenes = scenes_.allScenes();
     for (size_t s = 0; s < scenes.size(); ++s) {
         Scene* scene = scenes[s].get();
@@ -118,9 +119,10 @@ void App::RunUpdates(bool late) {
 }
 
 void App::RunGui() {
+    if (demand_.gui <= 0) return;
     ForEachObject(
         [](SceneObject* o) {
-            for (size_t i = 0; i < o->components().size(); ++i) {
+            for (size_t i = 1; i < o->components().size(); ++i) {
                 Lifecycle::CallGui(*o->components()[i]);
             }
         },

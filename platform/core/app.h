@@ -116,6 +116,12 @@ public:
     void QueueFree(Object* o);
     void FreeDestroyed();
 
+    // How many components may still want each per-frame step; a pass with none is skipped.
+    struct StepDemand {
+        int update = 0, lateUpdate = 0, gui = 0;
+    };
+    StepDemand& stepDemand() { return demand_; }
+
 private:
     void RunStarts();
     void RunUpdates(bool late);
@@ -139,6 +145,7 @@ private:
     std::vector<Ref<SceneObject>> builtObjects_;
     std::vector<Ref<Component>> builtComponents_;
     std::vector<std::shared_ptr<AsyncOperation>> pendingAssetUnloads_;
+    StepDemand demand_;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
     bool quitStepsDone_ = false;

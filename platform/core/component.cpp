@@ -10,7 +10,15 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (isTransform_) return;
+    if (App* app = App::TryCurrent()) {
+        auto& d = app->stepDemand();
+        d.update -= wantsUpdate_;
+        d.lateUpdate -= wantsLateUpdate_;
+        d.gui -= wantsGui_;
+    }
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 

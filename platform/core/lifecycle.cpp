@@ -121,6 +121,7 @@ void Lifecycle::CallUpdate(Component& c, long long frame) {
     if (c.lastUpdateFrame_ == frame) return;  // moved in the tree mid-frame: once is enough
     c.lastUpdateFrame_ = frame;
     Guarded(c, "Update", [&] { c.Update(); });
+    if (!c.wantsUpdate_) --App::Current().stepDemand().update;
 }
 
 void Lifecycle::CallLateUpdate(Component& c, long long frame) {
@@ -128,11 +129,13 @@ void Lifecycle::CallLateUpdate(Component& c, long long frame) {
     if (c.lastLateUpdateFrame_ == frame) return;
     c.lastLateUpdateFrame_ = frame;
     Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+    if (!c.wantsLateUpdate_) --App::Current().stepDemand().lateUpdate;
 }
 
 void Lifecycle::CallGui(Component& c) {
     if (!c.wantsGui_ || !c.started_ || !c.enableCalled_ || c.IsDestroyed()) return;
     Guarded(c, "OnGUI", [&] { c.OnGUI(); });
+    if (!c.wantsGui_) --App::Current().stepDemand().gui;
 }
 
 }  // namespace engine

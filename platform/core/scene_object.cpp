@@ -47,7 +47,10 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    App::Current().NoteCreated(raw);
+    App& app = App::Current();
+    auto& d = app.stepDemand();
+    ++d.update, ++d.lateUpdate, ++d.gui;
+    app.NoteCreated(raw);
 }
 
 void SceneObject::SetActive(bool active) {
