@@ -1,0 +1,120 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ToCount(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& source) {
+    ParsedScript result;
+    std::istringstream in(source);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        result.commands.clear();
+        result.error = "line " + std::to_string(lineNo) + ": " + why;
+        return result;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = raw;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        auto space = line.find_first_of(" \t");
+        std::string verb = line.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+        std::vector<std::string> words = Words(rest);
+
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        // Commands with coordinates: read exactly `n` numbers.
+        auto numbers = [&](size_t n) {
+            if (words.size() != n) return false;
+            for (auto& w : words) {
+                float f;
+                if (!ToFloat(w, f)) return false;
+                cmd.args.push_back(f);
+            }
+            return true;
+        };
+        if (verb == "wait") {
+            cmd.op = ScriptOp::Wait;
+            if (words.size() != 1 || !ToCount(words[0], cmd.frames)) return fail("wait N");
+        } else if (verb == "wait-until-object") {
+            cmd.op = ScriptOp::WaitUntilObject;
+            cmd.frames = kDefaultWaitUntilFrames;
+            if (words.empty() || words.size() > 2 ||
+                (words.size() == 2 && !ToCount(words[1], cmd.frames)))
+                return fail("wait-until-object NAME [N]");
+            cmd.text = words[0];
+        } else if (verb == "tap" || verb == "press" || verb == "move") {
+            cmd.op = verb == "tap" ? ScriptOp::Tap : verb == "press" ? ScriptOp::Press : ScriptOp::Move;
+            if (!numbers(2)) return fail(verb + " X Y");
+        } else if (verb == "release") {
+            cmd.op = ScriptOp::Release;
+            if (!words.empty()) return fail("release takes nothing");
+        } else if (verb == "drag") {
+            cmd.op = ScriptOp::Drag;
+            if (words.size() != 5 || !ToCount(words[4], cmd.frames) || cmd.frames < 1)
+                return fail("drag X1 Y1 X2 Y2 N");
+            words.pop_back();
+            if (!numbers(4)) return fail("drag X1 Y1 X2 Y2 N");
+        } else if (verb == "tap-object" || verb == "scroll-to") {
+            cmd.op = verb == "tap-object" ? ScriptOp::TapObject : ScriptOp::ScrollTo;
+            if (words.size() != 1) return fail(verb + " NAME");
+            cmd.text = words[0];
+        } else if (verb == "key") {
+            cmd.op = ScriptOp::Key;
+            if (words.size() != 1 || (words[0] != "escape" && words[0] != "backspace"))
+                return fail("key escape|backspace");
+            cmd.text = words[0];
+        } else if (verb == "type") {
+            cmd.op = ScriptOp::Type;
+            if (rest.empty()) return fail("type TEXT");
+            cmd.text = rest;
+        } else if (verb == "screenshot" || verb == "dump") {
+            cmd.op = verb == "screenshot" ? ScriptOp::Screenshot : ScriptOp::Dump;
+            if (rest.empty()) return fail(verb + " FILE");
+            cmd.text = rest;
+        } else if (verb == "quit") {
+            cmd.op = ScriptOp::Quit;
+            if (!words.empty()) return fail("quit takes nothing");
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        result.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::ParseScript;
+using app::ScriptOp;
+
+TEST(Script, ParsesEveryCommand) {
+    auto s = ParseScript(
+        "# a comment line\n"
+        "wait 3\n"
+        "wait-until-object btn_ok\n"
+        "wait-until-object popup/btn_ok 10   # with a limit\n"
+        "tap 10 20.5\n"
+        "press 1 2\n"
+        "move 3 4\n"
+        "release\n"
+        "drag 0 0 100 50 8\n"
+        "tap-object btn_setting\n"
+        "scroll-to item_hat_01\n"
+        "key escape\n"
+        "type Tavo Town 2\n"
+        "screenshot out dir/shot.png\n"
+        "dump tree.json\n"
+        "\n"
+        "quit\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 15u);
+    EXPECT_EQ(s.commands[0].frames, 3);
+    EXPECT_EQ(s.commands[1].frames, app::kDefaultWaitUntilFrames);
+    EXPECT_EQ(s.commands[2].text, "popup/btn_ok");
+    EXPECT_EQ(s.commands[2].frames, 10);
+    EXPECT_EQ(s.commands[3].args, (std::vector<float>{10, 20.5f}));
+    EXPECT_EQ(s.commands[7].args, (std::vector<float>{0, 0, 100, 50}));
+    EXPECT_EQ(s.commands[7].frames, 8);
+    EXPECT_EQ(s.commands[11].text, "Tavo Town 2");
+    EXPECT_EQ(s.commands[12].text, "out dir/shot.png");
+    EXPECT_EQ(s.commands[14].op, ScriptOp::Quit);
+    EXPECT_EQ(s.commands[14].line, 17);
+}
+
+TEST(Script, BadLinesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump 1 2", "line 1: unknown command 'jump'"},
+        {"wait\n", "line 1: wait N"},
+        {"\nwait -1", "line 2: wait N"},
+        {"tap 1", "line 1: tap X Y"},
+        {"tap 1 y", "line 1: tap X Y"},
+        {"drag 0 0 1 1 0", "line 1: drag X1 Y1 X2 Y2 N"},
+        {"key enter", "line 1: key escape|backspace"},
+        {"screenshot", "line 1: screenshot FILE"},
+        {"wait-until-object a b", "line 1: wait-until-object NAME [N]"},
+        {"quit now", "line 1: quit takes nothing"},
+    };
+    for (auto& [src, why] : cases) {
+        auto s = ParseScript(src);
+        EXPECT_EQ(s.error, why) << src;
+        EXPECT_TRUE(s.commands.empty());
+    }
+}
+
+}  // namespace
