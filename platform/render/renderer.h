@@ -1,0 +1,153 @@
+#pragma once
+// The renderer service: owns the window (or the offscreen surface) and the SDL renderer, and
+// draws each render frame: every enabled camera in depth order, then the screen overlays, then
+// the OnGUI overlay items; the frame is presented at the end of the frame, so end-of-frame
+// routines can still read the screen back.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/app.h"
+#include "platform/render/color.h"
+#include "platform/render/gui_overlay.h"
+#include "platform/render/rect.h"
+#include "platform/render/render_context.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Camera;
+class Renderable;
+class RenderTexture;
+class Texture;
+class Texture2D;
+
+// Counted per frame (reset when a frame starts drawing); for tests and benchmarks.
+struct RenderStats {
+    int geometryCalls = 0;  // SDL_RenderGeometry calls
+    int quads = 0;
+    int cameras = 0;
+    int renderables = 0;
+};
+
+class Renderer : public Service {
+public:
+    // Null (after logging why) when no video device or renderer can be made.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
+                                                    bool resizable);
+    // Draws offscreen with no window on screen (SDL's offscreen video driver when the
+    // environment picks it, else a hidden window), falling back to a software surface.
+    static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+    ~Renderer() override;
+
+    // The current App's renderer, or null.
+    static Renderer* Current();
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    // "opengl", "opengles2", "software"...
+    const std::string& backendName() const { return backend_; }
+    bool isSoftware() const { return software_; }
+    bool headless() const { return headless_; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // --- Frame --------------------------------------------------------------------------
+    void OnRender() override;
+    void OnAfterGui() override;
+    void OnEndOfFrame() override;
+    const RenderStats& stats() const { return stats_; }
+    GuiOverlay& gui() { return gui_; }
+
+    // Draws one camera now into its target (Camera::Render).
+    bool RenderCamera(Camera& camera);
+
+    // --- Read-back ----------------------------------------------------------------------
+    // The target ReadPixels reads: the render texture being drawn, else the active one, else
+    // the screen (null).
+    RenderTexture* readTarget() const;
+    RenderTexture* activeTexture() const { return active_; }
+    void SetActiveTexture(RenderTexture* target) { active_ = target; }
+    // Reads `area` (pixels, lower-left origin) of `source` (null: the screen) as RGBA rows,
+    // bottom row first. False when nothing could be read (empty area, GPU error).
+    bool ReadTarget(RenderTexture* source, const RectInt& area, std::vector<Color32>& out);
+
+    // A PNG of the next rendered frame (the whole screen, opaque), written atomically.
+    // `done` (optional) hears whether the file was written.
+    void SaveScreenshotNextFrame(const std::string& path,
+                                 std::function<void(bool written)> done = {});
+    // The next rendered frame, bottom row first, to `callback` before it is presented.
+    void RequestReadback(std::function<void(const Texture2D& frame)> callback);
+
+    // --- For the draw context and textures ----------------------------------------------
+    void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
+    void SetClip(const RectInt& clip);
+    void Flush();
+    long long textureGeneration() const { return generation_; }
+
+private:
+    Renderer() = default;
+    bool Init(const std::string& title, int width, int height, bool resizable, bool headless);
+    void RefreshSize();
+    void BeginFrame();
+    void CollectScene();
+    void DrawCameraPass(Camera& camera, bool fromFrame);
+    void DrawOverlayPass();
+    void DrawGuiItems();
+    void ClearViewport(const RectInt& pixels, Color color);
+    bool BindTarget(RenderTexture* target);
+    void FinishPendingReadbacks();
+    void BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
+                   int targetWidth, int targetHeight, float unitsToPixels);
+
+    struct Drawable {
+        Renderable* renderable;
+        int layer;
+        int order;
+        int treeIndex;
+    };
+    struct Screenshot {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* boundTarget_ = nullptr;
+    bool ownsVideo_ = false;
+    std::string backend_;
+    bool software_ = false;
+    bool headless_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    long long generation_ = 0;
+
+    RenderContext ctx_;
+    RenderTexture* drawing_ = nullptr;  // the render texture a pass is drawing into
+    RenderTexture* active_ = nullptr;
+    bool framePending_ = false;
+    bool inFrame_ = false;
+    RenderStats stats_;
+    GuiOverlay gui_;
+
+    // Reused every frame: no allocation once they have grown.
+    std::vector<Camera*> cameras_;
+    std::vector<Drawable> drawables_;
+    std::vector<Drawable> overlays_;
+    std::vector<float> batchXY_;
+    std::vector<float> batchUV_;
+    std::vector<int> batchColor_;  // SDL_Color as packed bytes
+    std::vector<int> batchIndex_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpen_ = false;
+
+    std::vector<Screenshot> screenshots_;
+    std::vector<std::function<void(const Texture2D&)>> readbacks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Textures: an image the renderer can draw. The GPU copy (an SDL texture) is made and
+// refreshed on the main thread only, lazily, the first time a draw needs it; everything else
+// (size, filter, CPU pixels) may be set up anywhere, so the decode worker can build one.
+#include <cstdint>
+#include <memory>
+
+#include "platform/resources/asset.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Renderer;
+
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+class Texture : public Asset {
+public:
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode);
+
+    // The GPU copy for the current renderer, made or refreshed now if needed. Main thread
+    // only. Null without a renderer, or when the GPU copy cannot be made (logged once).
+    SDL_Texture* sdlTexture() const;
+    // Drops the GPU copy (the renderer is going away, or memory is short); it is remade on
+    // the next draw.
+    void ReleaseGpu() const;
+
+protected:
+    Texture(int width, int height) : width_(width), height_(height) {}
+    void SetSize(int width, int height);
+    // The CPU side changed: refresh the GPU copy before its next use.
+    void MarkGpuStale() const { gpuStale_ = true; }
+
+    // Kind-specific: make the SDL texture, and fill it from the CPU side when stale.
+    virtual SDL_Texture* CreateGpu(SDL_Renderer* renderer) const = 0;
+    virtual bool UploadGpu(SDL_Texture* /*texture*/) const { return true; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    mutable SDL_Texture* gpu_ = nullptr;
+    mutable Renderer* gpuOwner_ = nullptr;
+    mutable bool gpuStale_ = true;
+    mutable bool gpuFailed_ = false;
+};
+
+}  // namespace engine
