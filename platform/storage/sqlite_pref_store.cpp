@@ -1,0 +1,234 @@
+#include "platform/storage/sqlite_pref_store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <iterator>
+#include <system_error>
+
+#include "platform/storage/folders.h"
+#include "platform/storage/prefs_file_check.h"
+#include "platform/storage/prefs_schema.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files SQLite keeps beside the database; they belong to it and must travel with it, or a
+// fresh database could replay a stale log that was written for the damaged one.
+constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+
+// Renames without ever replacing an existing file: an earlier set-aside copy is player data too.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The filesystem cannot do it atomically; the game is the only writer of this folder.
+    std::error_code ec;
+    if (fs::exists(to, ec) || ec) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Resets a statement when the call that used it returns, whatever path it takes.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* s) : s_(s) {}
+    ~ResetOnExit() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+void BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    // SQLITE_STATIC: the text outlives the step, which happens before this call's caller returns.
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void SqlitePrefStore::DbCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+SqlitePrefStore::SqlitePrefStore(const fs::path& dataFolder, SqlitePrefStoreOptions options)
+    : file_(dataFolder / kFileName), options_(options) {
+    std::string reason;
+    if (!Folders::EnsureExists(dataFolder)) {
+        reason = "its folder cannot be created";
+    } else {
+        PrefsFileCheck check = CheckPrefsFile(file_);
+        if (check.verdict == PrefsFileVerdict::Damaged) {
+            fs::path aside;
+            if (SetAside(aside)) {
+                LogError("preference store " + file_.string() + " is damaged (" + check.reason +
+                         "); kept it as " + aside.string() + " and started a fresh one");
+                check = CheckPrefsFile(file_);
+            } else {
+                check = {PrefsFileVerdict::Unreadable,
+                         "it is damaged (" + check.reason + ") and could not be set aside"};
+            }
+        }
+        if (check.verdict == PrefsFileVerdict::Missing ||
+            check.verdict == PrefsFileVerdict::Healthy) {
+            persistent_ = TryOpen(file_.string(), reason);
+        } else {
+            reason = check.reason;
+        }
+    }
+    if (persistent_) return;
+    LogError("preference store " + file_.string() + " cannot be used (" + reason +
+             "); settings will last only until the game quits");
+    // Same code paths as the file, so the session behaves exactly as it would with one.
+    std::string memoryReason;
+    if (!TryOpen(":memory:", memoryReason)) {
+        LogError("preference store cannot run in memory either: " + memoryReason);
+    }
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+    Close();
+}
+
+void SqlitePrefStore::Close() {
+    select_.reset();
+    upsert_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    db_.reset();
+}
+
+bool SqlitePrefStore::TryOpen(const std::string& target, std::string& reason) {
+    Close();
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    auto fail = [&](int code) {
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        Close();
+        return false;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, options_.busyTimeoutMs);
+
+    // Write-ahead log with synchronous=FULL: each commit is one append to the log followed by
+    // an fsync, so a set is on disk when SetString returns, a crash at any point leaves the
+    // last committed table (the log's checksums drop a torn tail), and it costs one sync a
+    // write rather than the rollback journal's several.
+    std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; ";
+    setup += prefs_schema::kCreateTable;
+    rc = sqlite3_exec(raw, setup.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    Statement* slots[] = {&select_, &upsert_, &delete_, &deleteAll_};
+    static_assert(std::size(slots) == std::size(prefs_schema::kStatements));
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        sqlite3_stmt* prepared = nullptr;
+        rc = sqlite3_prepare_v3(raw, prefs_schema::kStatements[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                &prepared, nullptr);
+        slots[i]->reset(prepared);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    return true;
+}
+
+bool SqlitePrefStore::SetAside(fs::path& aside) {
+    for (int n = 1; n < 10000; ++n) {
+        fs::path candidate = file_;
+        candidate += ".corrupt-" + std::to_string(n);
+        if (!RenameNoReplace(file_, candidate)) {
+            if (errno == EEXIST || errno == ENOTEMPTY) continue;
+            return false;
+        }
+        aside = candidate;
+        for (const char* suffix : kSidecars) {
+            fs::path from = file_, to = candidate;
+            from += suffix;
+            to += suffix;
+            std::error_code ec;
+            if (fs::exists(from, ec) && !RenameNoReplace(from, to)) {
+                LogError("could not move " + from.string() + " beside " + candidate.string());
+            }
+        }
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+bool SqlitePrefStore::HasKey(const std::string& key) {
+    if (!select_) return false;
+    ResetOnExit reset(select_.get());
+    BindText(select_.get(), 1, key);
+    int rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE)
+        LogError("preference read of '" + key + "' failed: " + sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+std::string SqlitePrefStore::GetString(const std::string& key, const std::string& fallback) {
+    if (!select_) return fallback;
+    ResetOnExit reset(select_.get());
+    BindText(select_.get(), 1, key);
+    int rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(select_.get(), 0);
+        int size = sqlite3_column_bytes(select_.get(), 0);
+        if (text) return std::string(reinterpret_cast<const char*>(text), size);
+        return fallback;
+    }
+    if (rc != SQLITE_DONE)
+        LogError("preference read of '" + key + "' failed: " + sqlite3_errmsg(db_.get()));
+    return fallback;
+}
+
+bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, const char* what, const std::string& key) {
+    // Each statement is its own transaction: when step reports done, the change is committed
+    // and synced; when it fails, SQLite has rolled it back and the old value stands.
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) return true;
+    LogError(std::string("preference ") + what + (key.empty() ? "" : " of '" + key + "'") +
+             " failed: " + sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
+    if (!upsert_) return;
+    ResetOnExit reset(upsert_.get());
+    BindText(upsert_.get(), 1, key);
+    BindText(upsert_.get(), 2, value);
+    RunWrite(upsert_.get(), "write", key);
+}
+
+void SqlitePrefStore::DeleteKey(const std::string& key) {
+    if (!delete_) return;
+    ResetOnExit reset(delete_.get());
+    BindText(delete_.get(), 1, key);
+    RunWrite(delete_.get(), "delete", key);
+}
+
+void SqlitePrefStore::DeleteAll() {
+    if (!deleteAll_) return;
+    ResetOnExit reset(deleteAll_.get());
+    RunWrite(deleteAll_.get(), "delete all", "");
+}
+
+}  // namespace engine
