@@ -52,9 +52,14 @@ private:
     sqlite3_stmt* s_;
 };
 
-void BindText(sqlite3_stmt* s, int index, const std::string& text) {
-    // SQLITE_STATIC: the text outlives the step, which happens before this call's caller returns.
-    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+// False (error logged) when SQLite refuses the text, e.g. one longer than it stores.
+bool BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    // SQLITE_STATIC: the text outlives the step, which happens before the caller returns.
+    int rc = sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK) return true;
+    LogError(std::string("preference text of ") + std::to_string(text.size()) +
+             " bytes refused: " + sqlite3_errstr(rc));
+    return false;
 }
 
 }  // namespace
@@ -176,7 +181,7 @@ bool SqlitePrefStore::SetAside(fs::path& aside) {
 bool SqlitePrefStore::HasKey(const std::string& key) {
     if (!select_) return false;
     ResetOnExit reset(select_.get());
-    BindText(select_.get(), 1, key);
+    if (!BindText(select_.get(), 1, key)) return false;
     int rc = sqlite3_step(select_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE)
@@ -187,7 +192,7 @@ bool SqlitePrefStore::HasKey(const std::string& key) {
 std::string SqlitePrefStore::GetString(const std::string& key, const std::string& fallback) {
     if (!select_) return fallback;
     ResetOnExit reset(select_.get());
-    BindText(select_.get(), 1, key);
+    if (!BindText(select_.get(), 1, key)) return fallback;
     int rc = sqlite3_step(select_.get());
     if (rc == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(select_.get(), 0);
@@ -213,15 +218,14 @@ bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, const char* what, const 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
     if (!upsert_) return;
     ResetOnExit reset(upsert_.get());
-    BindText(upsert_.get(), 1, key);
-    BindText(upsert_.get(), 2, value);
+    if (!BindText(upsert_.get(), 1, key) || !BindText(upsert_.get(), 2, value)) return;
     RunWrite(upsert_.get(), "write", key);
 }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
     if (!delete_) return;
     ResetOnExit reset(delete_.get());
-    BindText(delete_.get(), 1, key);
+    if (!BindText(delete_.get(), 1, key)) return;
     RunWrite(delete_.get(), "delete", key);
 }
 

@@ -59,7 +59,7 @@ private:
     std::filesystem::path file_;
     SqlitePrefStoreOptions options_;
     bool persistent_ = false;
-    // Statements before the connection: they must be finalised first.
+    // The statements come after the connection so they are finalised before it closes.
     std::unique_ptr<sqlite3, DbCloser> db_;
     Statement select_;
     Statement upsert_;
