@@ -6,6 +6,8 @@
 #include "app/boot_scene.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/sqlite_pref_store.h"
 
 namespace app {
 
@@ -16,6 +18,12 @@ int RunHost(const CommandLine& options) {
     appOptions.fixedDeltaTime = options.fixedDt;
     engine::App engineApp(appOptions);
     engineApp.log().PinOn(options.log);
+
+    std::optional<std::filesystem::path> dataDir;
+    if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
+    auto& folders = engineApp.Add(std::make_unique<engine::Folders>(dataDir));
+    engineApp.Add<engine::PrefStore>(
+        std::make_unique<engine::SqlitePrefStore>(folders.persistentData()));
 
     RegisterEngineScenes(engineApp);
     const std::string startScene = options.scene.empty() ? kBootSceneName : options.scene;
