@@ -1,0 +1,149 @@
+#pragma once
+// The packaged-resource catalogue: loads resources by path (no extension) from the resource
+// folder, typed and cached, synchronously or on the decode worker.
+//
+//   auto text = catalogue.Load<TextAsset>("texts/hello");          // null when missing
+//   auto req = catalogue.LoadAsync<ImageData>("loading/loading_01"); // done on a later frame
+//
+// Every answer is cached per path and kind, a missing path included, so a loader is asked
+// once. Paths that leave the folder, wrong kinds and broken files answer null with an error
+// line in the log; nothing in the folder can crash the game.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/app.h"
+#include "platform/resources/asset_reading.h"
+#include "platform/resources/data_asset.h"
+#include "platform/resources/data_asset_types.h"
+#include "platform/resources/resource_request.h"
+
+namespace engine {
+
+class DecodeWorker;
+
+class ResourceCatalogue : public Service {
+public:
+    // The built-in kinds (TextAsset, ImageData, data assets) are registered here.
+    explicit ResourceCatalogue(std::filesystem::path folder);
+    ~ResourceCatalogue() override;
+
+    // The current App's catalogue; null when it has none.
+    static ResourceCatalogue* Current();
+    // `resources/` next to the running executable (the host's default).
+    static std::filesystem::path DefaultFolder();
+    const std::filesystem::path& folder() const { return root_; }
+
+    // Loads of T use this loader from now on (a later registration replaces an earlier one).
+    template <class T>
+    void RegisterLoader(std::unique_ptr<AssetLoader> loader) {
+        static_assert(std::is_base_of_v<Asset, T>);
+        AddLoader(std::type_index(typeid(T)), std::move(loader));
+    }
+    // Files whose "type" is `typeName` load as T.
+    template <class T>
+    void RegisterDataAsset(const std::string& typeName) {
+        static_assert(std::is_base_of_v<DataAsset, T>);
+        types_.Register(typeName, std::type_index(typeid(T)), [] { return std::make_shared<T>(); });
+    }
+
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& path) {
+        auto entry = EntryFor(typeid(T), std::is_base_of_v<DataAsset, T>, path);
+        if (!entry) return nullptr;
+        auto asset = LoadWith(path, *entry);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed) LogWrongClass(path, *asset, typeid(T));
+        return typed;
+    }
+
+    template <class T>
+    std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
+        auto entry = EntryFor(typeid(T), std::is_base_of_v<DataAsset, T>, path);
+        return LoadAsyncWith(path, entry, typeid(T),
+                             [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; });
+    }
+
+    // True when some registered kind has a file for this path.
+    bool Exists(const std::string& path);
+
+    // Blocks until the worker has read and decoded every queued load; the requests still
+    // complete in the next frame's async step. For loading screens that must finish now, and
+    // for tests.
+    void WaitForDecodes();
+
+    // Assets the cache holds right now (missing and failed paths not counted).
+    size_t loadedCount() const;
+
+    void OnAdvanceAsync() override;
+    // Drops every cached asset nothing outside the cache holds, and what only those held.
+    void OnUnloadUnusedAssets() override;
+
+private:
+    using Key = std::pair<std::string, std::type_index>;
+    using Accepts = std::function<bool(const Asset&)>;
+
+    struct CacheEntry {
+        enum class State { Loading, Loaded, Missing, Failed };
+        State state = State::Loading;
+        std::shared_ptr<Asset> asset;
+        std::string error;
+    };
+    struct Waiter {
+        std::shared_ptr<ResourceRequest> request;
+        std::type_index asked;
+        Accepts accepts;
+    };
+    struct Ready {
+        Waiter waiter;
+        std::shared_ptr<Asset> asset;
+    };
+    struct PendingJob {
+        Key key;
+        std::shared_ptr<const LoaderEntry> loader;
+        long long issuedFrame = 0;
+        std::vector<Waiter> waiters;
+    };
+
+    void AddLoader(std::type_index type, std::unique_ptr<AssetLoader> loader);
+    // The loader for a type; data asset classes share one. Null (logged) when there is none.
+    std::shared_ptr<const LoaderEntry> EntryFor(std::type_index type, bool isDataAsset,
+                                                const std::string& path) const;
+    std::string NameOf(std::type_index type) const;
+    void LogWrongClass(const std::string& path, const Asset& asset, std::type_index asked) const;
+    bool Refused(const std::string& path) const;
+
+    std::shared_ptr<Asset> LoadWith(const std::string& path, const LoaderEntry& entry);
+    // An existing cache answer (logging a remembered failure); false when there is none yet.
+    bool FromCache(const Key& key, std::shared_ptr<Asset>& asset) const;
+    std::shared_ptr<Asset> Store(const Key& key, const LoaderEntry& entry, LoadOutcome outcome);
+
+    std::shared_ptr<ResourceRequest> LoadAsyncWith(const std::string& path,
+                                                   std::shared_ptr<const LoaderEntry> entry,
+                                                   std::type_index asked, Accepts accepts);
+    void Deliver(Waiter& waiter, const std::shared_ptr<Asset>& asset) const;
+    void FinishJob(PendingJob& job, LoadOutcome outcome, long long frame);
+    long long CurrentFrame() const;
+
+    std::filesystem::path root_;  // canonical when the folder exists
+    DataAssetTypes types_;
+    std::map<std::type_index, std::shared_ptr<const LoaderEntry>> loaders_;
+    std::shared_ptr<const LoaderEntry> dataLoader_;
+    std::shared_ptr<const LoaderList> kinds_;  // snapshot for the worker, rebuilt on register
+    std::map<Key, CacheEntry> cache_;
+
+    std::uint64_t nextJobId_ = 1;
+    std::map<std::uint64_t, PendingJob> jobs_;
+    std::map<Key, std::uint64_t> jobByKey_;
+    std::vector<std::pair<std::uint64_t, LoadOutcome>> heldResults_;  // decoded in their own frame
+    std::vector<Ready> ready_;
+    std::unique_ptr<DecodeWorker> worker_;  // last: joined before anything it reads goes away
+};
+
+}  // namespace engine
