@@ -51,6 +51,7 @@ public:
 
 private:
     Vec2 FingerPosition(int64_t finger) const;
+    void SetFingerPosition(int64_t finger, Vec2 p);
 
     std::vector<InputEvent> queue_;
     Vec2 pointer_;

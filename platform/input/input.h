@@ -108,7 +108,11 @@ private:
     int FreeFingerId() const;
     bool KeyDown(KeyCode k);
     bool KeyUp(KeyCode k);
+    static bool IsLifted(const Finger& f);
+    int PrimaryContributors() const;
+    bool PrimaryWouldWait(bool pressing) const;
     void RefreshPrimaryPointer();
+    void FollowFirstFinger();
     void BuildTouchList();
 
     std::unique_ptr<InputSource> source_;
@@ -122,6 +126,7 @@ private:
     bool primaryHeld_ = false;  // the left button, or some real finger
     bool primaryDown_ = false;
     bool primaryUp_ = false;
+    bool primaryTransitioned_ = false;
     Vec2 mousePosition_;
     Vec2 scrollDelta_;
 
