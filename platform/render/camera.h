@@ -36,7 +36,7 @@ public:
     bool Render();
 
     // Screen points count pixels of the target from its top-left corner (input's convention);
-    // z of a screen point is ignored and the world point keeps the camera's plane at z = 0.
+    // a screen point's z is the distance in front of the camera (world z = camera z + z).
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;  // viewport: 0..1, lower-left origin
@@ -50,6 +50,8 @@ public:
     int pixelWidth() const { return pixelRect().width; }
     int pixelHeight() const { return pixelRect().height; }
     float aspect() const;
+    // Target pixels per world unit.
+    float pixelsPerUnit() const;
 
     // World to target pixels for this camera.
     ViewTransform ViewToPixels() const;

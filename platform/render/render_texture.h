@@ -9,6 +9,7 @@ class RenderTexture : public Texture {
 public:
     // Sizes are clamped to 1..8192.
     RenderTexture(int width, int height);
+    ~RenderTexture() override;
 
     // The render texture ReadPixels reads when no other target is being drawn; null is the
     // screen. Kept by the current renderer.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/app.h"
@@ -17,6 +18,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -73,6 +75,8 @@ public:
     RenderTexture* readTarget() const;
     RenderTexture* activeTexture() const { return active_; }
     void SetActiveTexture(RenderTexture* target) { active_ = target; }
+    // A render texture is going away.
+    void ForgetTarget(const RenderTexture* target);
     // Reads `area` (pixels, lower-left origin) of `source` (null: the screen) as RGBA rows,
     // bottom row first. False when nothing could be read (empty area, GPU error).
     bool ReadTarget(RenderTexture* source, const RectInt& area, std::vector<Color32>& out);
@@ -87,8 +91,20 @@ public:
     // --- For the draw context and textures ----------------------------------------------
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
     void SetClip(const RectInt& clip);
+    // Sets the bound target and clip again after SDL's target was switched behind our back.
+    void RestoreTargetState();
     void Flush();
-    long long textureGeneration() const { return generation_; }
+    // Textures with a GPU copy made by this renderer; released when it goes away.
+    void RegisterTexture(const Texture* texture);
+    void UnregisterTexture(const Texture* texture);
+
+    // One renderable found by the frame's scene walk.
+    struct Drawable {
+        Renderable* renderable;
+        int layer;
+        int order;
+        int treeIndex;
+    };
 
 private:
     Renderer() = default;
@@ -105,33 +121,28 @@ private:
     void BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
                    int targetWidth, int targetHeight, float unitsToPixels);
 
-    struct Drawable {
-        Renderable* renderable;
-        int layer;
-        int order;
-        int treeIndex;
-    };
     struct Screenshot {
         std::string path;
         std::function<void(bool)> done;
     };
 
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the last-resort software target
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* boundTarget_ = nullptr;
     bool ownsVideo_ = false;
     std::string backend_;
     bool software_ = false;
     bool headless_ = false;
     int width_ = 0;
     int height_ = 0;
-    long long generation_ = 0;
 
     RenderContext ctx_;
     RenderTexture* drawing_ = nullptr;  // the render texture a pass is drawing into
+    RectInt clip_;                      // the clip in force on the bound target
     RenderTexture* active_ = nullptr;
     bool framePending_ = false;
     bool inFrame_ = false;
+    bool inPass_ = false;  // a camera pass is calling renderables
     RenderStats stats_;
     GuiOverlay gui_;
 
@@ -141,11 +152,13 @@ private:
     std::vector<Drawable> overlays_;
     std::vector<float> batchXY_;
     std::vector<float> batchUV_;
-    std::vector<int> batchColor_;  // SDL_Color as packed bytes
+    std::vector<Color32> batchColor_;  // the layout of SDL_Color
     std::vector<int> batchIndex_;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpen_ = false;
 
+    std::vector<Color32> readScratch_;
+    std::unordered_set<const Texture*> textures_;
     std::vector<Screenshot> screenshots_;
     std::vector<std::function<void(const Texture2D&)>> readbacks_;
 };

@@ -30,12 +30,17 @@ public:
     // The GPU copy for the current renderer, made or refreshed now if needed. Main thread
     // only. Null without a renderer, or when the GPU copy cannot be made (logged once).
     SDL_Texture* sdlTexture() const;
+    SDL_Texture* sdlTextureFor(Renderer& renderer) const;
+    // True when the GPU copy holds the top row first (render targets, drawn by SDL); CPU
+    // textures upload bottom row first and are sampled the other way up.
+    bool gpuTopRowFirst() const { return gpuTopRowFirst_; }
     // Drops the GPU copy (the renderer is going away, or memory is short); it is remade on
     // the next draw.
     void ReleaseGpu() const;
 
 protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height, bool gpuTopRowFirst)
+        : width_(width), height_(height), gpuTopRowFirst_(gpuTopRowFirst) {}
     void SetSize(int width, int height);
     // The CPU side changed: refresh the GPU copy before its next use.
     void MarkGpuStale() const { gpuStale_ = true; }
@@ -47,6 +52,7 @@ protected:
 private:
     int width_ = 0;
     int height_ = 0;
+    bool gpuTopRowFirst_ = false;
     FilterMode filterMode_ = FilterMode::Bilinear;
     mutable SDL_Texture* gpu_ = nullptr;
     mutable Renderer* gpuOwner_ = nullptr;

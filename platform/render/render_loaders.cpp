@@ -1,0 +1,93 @@
+#include "platform/render/render_loaders.h"
+
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture2d.h"
+#include "platform/resources/asset_loader.h"
+#include "platform/resources/png_image.h"
+#include "platform/resources/resource_catalogue.h"
+#include "platform/resources/sprite_settings.h"
+
+namespace engine {
+
+namespace {
+
+// Any thread: pixels only, no GPU.
+bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std::string& error) {
+    RgbaImage image;
+    if (!DecodePng(files.bytes, image, error)) return false;
+    out = Texture2D::FromImage(image);
+    if (!out) error = "image has no pixels";
+    return out != nullptr;
+}
+
+// Main thread: make the GPU copy now, so the first frame that draws it does not stall.
+void UploadIfRendering(const Texture2D& texture) {
+    if (Renderer* renderer = Renderer::Current()) texture.sdlTextureFor(*renderer);
+}
+
+class Texture2DLoader : public AssetLoader {
+public:
+    std::string kindName() const override { return "texture"; }
+    std::vector<std::string> extensions() const override { return {".png"}; }
+    DecodeResult Decode(const AssetFiles& files) const override {
+        std::shared_ptr<Texture2D> texture;
+        std::string error;
+        if (!DecodeTexture(files, texture, error)) return DecodeResult::Fail(error);
+        return DecodeResult::Of(std::move(texture));
+    }
+    std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
+                                  ResourceCatalogue&) const override {
+        auto texture = static_cast<DecodedValue<std::shared_ptr<Texture2D>>&>(decoded).value;
+        texture->SetPath(path);
+        UploadIfRendering(*texture);
+        return texture;
+    }
+};
+
+struct DecodedSprite {
+    std::shared_ptr<Texture2D> texture;
+    SpriteSettings settings;
+};
+
+class SpriteLoader : public AssetLoader {
+public:
+    std::string kindName() const override { return "sprite"; }
+    std::vector<std::string> extensions() const override { return {".png"}; }
+    std::vector<std::string> companionExtensions() const override { return {".sprite.json"}; }
+    DecodeResult Decode(const AssetFiles& files) const override {
+        DecodedSprite out;
+        std::string error;
+        if (const Bytes* json = files.Companion(".sprite.json")) {
+            if (!ParseSpriteSettings(*json, out.settings, error)) {
+                return DecodeResult::Fail(files.path + ".sprite.json: " + error);
+            }
+        }
+        if (!DecodeTexture(files, out.texture, error)) return DecodeResult::Fail(error);
+        if (!CheckSpriteBorder(out.settings, out.texture->width(), out.texture->height(), error)) {
+            return DecodeResult::Fail(files.path + ".sprite.json: " + error);
+        }
+        return DecodeResult::Of(std::move(out));
+    }
+    std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
+                                  ResourceCatalogue&) const override {
+        auto& d = static_cast<DecodedValue<DecodedSprite>&>(decoded).value;
+        d.texture->SetPath(path);
+        UploadIfRendering(*d.texture);
+        const auto& s = d.settings;
+        auto sprite = Sprite::Create(
+            d.texture, Rect{0, 0, float(d.texture->width()), float(d.texture->height())},
+            {s.pivotX, s.pivotY}, s.pixelsPerUnit,
+            SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
+        return sprite;
+    }
+};
+
+}  // namespace
+
+void RegisterRenderLoaders(ResourceCatalogue& catalogue) {
+    catalogue.RegisterLoader<Texture2D>(std::make_unique<Texture2DLoader>());
+    catalogue.RegisterLoader<Sprite>(std::make_unique<SpriteLoader>());
+}
+
+}  // namespace engine

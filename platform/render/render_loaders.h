@@ -1,0 +1,12 @@
+#pragma once
+// Catalogue loaders for the render kinds:
+//   Load<Texture2D>(path)  reads PATH.png;
+//   Load<Sprite>(path)     reads PATH.png and the optional PATH.sprite.json (pivot, ppu, border).
+// PNGs decode on the worker into CPU pixels; the GPU copy is made on the main thread.
+namespace engine {
+
+class ResourceCatalogue;
+
+void RegisterRenderLoaders(ResourceCatalogue& catalogue);
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+// The frame's draw pass: collect cameras and renderables in tree order, draw each camera,
+// then the screen overlays, then the OnGUI items; present at the end of the frame.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderable.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+namespace {
+
+struct Collector {
+    std::vector<Camera*>& cameras;
+    std::vector<Renderer::Drawable>& drawables;
+    std::vector<Renderer::Drawable>& overlays;
+    int index = 0;
+
+    void Visit(SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        const auto& comps = o.components();
+        bool ownsSubtree = false;
+        for (size_t i = 1; i < comps.size(); ++i) {  // 0 is the transform
+            Component* c = comps[i].get();
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* r = dynamic_cast<Renderable*>(c)) {
+                Renderer::Drawable d{r, o.layer(), r->sortingOrder(), index++};
+                (r->isScreenOverlay() ? overlays : drawables).push_back(d);
+                ownsSubtree = ownsSubtree || r->drawsSubtree();
+            } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+                cameras.push_back(cam);
+            }
+        }
+        if (ownsSubtree) return;
+        const auto& children = o.children();
+        for (size_t i = 0; i < children.size(); ++i) Visit(*children[i]);
+    }
+};
+
+// Lower order first; ties keep tree order. Sorting with the index as a tie-break keeps the
+// result stable without std::stable_sort's scratch allocation.
+bool DrawsBefore(const Renderer::Drawable& a, const Renderer::Drawable& b) {
+    return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
+}
+
+}  // namespace
+
+void Renderer::CollectScene() {
+    cameras_.clear();
+    drawables_.clear();
+    overlays_.clear();
+    App* app = App::TryCurrent();
+    if (!app) return;
+    Collector collect{cameras_, drawables_, overlays_};
+    for (auto& scene : app->scenes().allScenes()) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) collect.Visit(*scene->GetRoot(i));
+    }
+    std::sort(drawables_.begin(), drawables_.end(), DrawsBefore);
+    std::sort(overlays_.begin(), overlays_.end(), DrawsBefore);
+    // Depth order; cameras were collected in tree order, so ties keep it.
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void Renderer::BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
+                         int targetWidth, int targetHeight, float unitsToPixels) {
+    ctx_.camera_ = camera;
+    ctx_.view_ = view;
+    ctx_.inverse_ = view.Inverse();
+    ctx_.unitsToPixels_ = unitsToPixels;
+    ctx_.targetWidth_ = targetWidth;
+    ctx_.targetHeight_ = targetHeight;
+    ctx_.clips_.clear();
+    ctx_.clips_.push_back(viewport);
+    SetClip(viewport);
+}
+
+void Renderer::DrawCameraPass(Camera& camera, bool /*fromFrame*/) {
+    RenderTexture* target = camera.targetTexture.get();
+    if (!BindTarget(target)) {
+        BindTarget(nullptr);
+        return;
+    }
+    const RectInt viewport = camera.pixelRect();
+    if (camera.clearFlags == CameraClearFlags::SolidColor && !viewport.empty()) {
+        ClearViewport(viewport, camera.backgroundColor);
+    }
+    const ViewTransform view = camera.ViewToPixels();
+    BeginPass(&camera, view, viewport, camera.targetWidth(), camera.targetHeight(),
+              camera.pixelsPerUnit());
+    stats_.cameras++;
+    const std::uint32_t mask = camera.cullingMask;
+    if (!viewport.empty()) {
+        inPass_ = true;
+        for (const Drawable& d : drawables_) {
+            if (!(mask & LayerMask::Bit(d.layer))) continue;
+            d.renderable->Render(ctx_);
+            stats_.renderables++;
+        }
+        inPass_ = false;
+    }
+    Flush();
+    ctx_.clips_.clear();
+    if (target) BindTarget(nullptr);
+}
+
+void Renderer::DrawOverlayPass() {
+    if (overlays_.empty()) return;
+    BindTarget(nullptr);
+    // World units are screen pixels with the origin at the lower left, y up.
+    ViewTransform view;
+    view.m[0][0] = 1;
+    view.m[0][1] = 0;
+    view.m[0][2] = 0;
+    view.m[1][0] = 0;
+    view.m[1][1] = -1;
+    view.m[1][2] = float(height_);
+    BeginPass(nullptr, view, RectInt{0, 0, width_, height_}, width_, height_, 1);
+    inPass_ = true;
+    for (const Drawable& d : overlays_) {
+        d.renderable->Render(ctx_);
+        stats_.renderables++;
+    }
+    inPass_ = false;
+    Flush();
+    ctx_.clips_.clear();
+}
+
+void Renderer::DrawGuiItems() {
+    auto& items = gui_.items();
+    if (items.empty()) return;
+    BindTarget(nullptr);
+    SetClip(RectInt{0, 0, width_, height_});
+    // Higher depth first, so lower depth ends on top; insertion sort keeps queue order for
+    // equal depths and needs no scratch memory (a frame has a handful of items).
+    for (size_t i = 1; i < items.size(); ++i) {
+        GuiOverlay::Item item = items[i];
+        size_t j = i;
+        for (; j > 0 && items[j - 1].depth < item.depth; --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+    static const Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& item : items) {
+        const Rect& r = item.screenRect;
+        const float xy[8] = {
+            r.x, r.y + r.height, r.x + r.width, r.y + r.height, r.x + r.width, r.y, r.x, r.y};
+        SubmitQuad(item.texture, xy, kUv, item.tint);
+    }
+    Flush();
+    items.clear();
+}
+
+void Renderer::BeginFrame() {
+    stats_ = {};
+    BindTarget(nullptr);
+    RefreshSize();
+    BindTarget(nullptr);
+    // Whatever no camera covers (letterbox bars) is black.
+    ClearViewport(RectInt{0, 0, width_, height_}, Color::black);
+}
+
+void Renderer::OnRender() {
+    if (!renderer_) return;
+    inFrame_ = true;
+    BeginFrame();
+    CollectScene();
+    for (Camera* camera : cameras_) {
+        if (!Alive(camera) || !camera->isActiveAndEnabled())
+            continue;  // a Render step may
+                       // have removed it
+        DrawCameraPass(*camera, true);
+    }
+    DrawOverlayPass();
+    framePending_ = true;
+}
+
+void Renderer::OnAfterGui() {
+    if (!renderer_) return;
+    DrawGuiItems();
+    FinishPendingReadbacks();
+    inFrame_ = false;
+}
+
+void Renderer::OnEndOfFrame() {
+    // OnGUI items queued on a frame that does not render are dropped, not carried over.
+    gui_.items().clear();
+    if (!framePending_) return;
+    framePending_ = false;
+    Flush();
+    SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::RenderCamera(Camera& camera) {
+    if (!renderer_) return false;
+    if (inPass_) {
+        LogWarning("Camera.Render called while drawing; ignored");
+        return false;
+    }
+    RenderTexture* previous = drawing_;
+    const RectInt previousClip = clip_;
+    CollectScene();
+    DrawCameraPass(camera, false);
+    BindTarget(previous);
+    SetClip(previousClip);
+    return true;
+}
+
+}  // namespace engine

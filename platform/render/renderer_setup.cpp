@@ -1,0 +1,153 @@
+// Creating and tearing down the SDL window and renderer.
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
+#include "platform/resources/png_image.h"
+
+namespace engine {
+
+namespace {
+
+int FindRenderDriver(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Renderer* Renderer::Current() {
+    App* app = App::TryCurrent();
+    return app ? app->Get<Renderer>() : nullptr;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
+                                                   bool resizable) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->Init(title, width, height, resizable, false)) return nullptr;
+    return renderer;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->Init("Tavo Town", width, height, false, true)) return nullptr;
+    return renderer;
+}
+
+bool Renderer::Init(const std::string& title, int width, int height, bool resizable,
+                    bool headless) {
+    headless_ = headless;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    // Decoding may start on workers once there is a renderer; set the PNG reader up here.
+    InitPngDecoding();
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Headless runs draw through the offscreen driver (EGL) unless told otherwise.
+        if (headless && !SDL_getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            ownsVideo_ = true;
+        } else {
+            LogWarning(std::string("Renderer: no video device (") + SDL_GetError() + ")");
+        }
+    }
+
+    App* app = App::TryCurrent();
+    const bool vsync = !headless && app && app->settings().vSyncCount > 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (headless) flags |= SDL_WINDOW_HIDDEN;
+        if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+        if (!window_) {
+            // Some drivers offer no GL: a plain window still takes the software renderer.
+            window_ =
+                SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, flags & ~Uint32(SDL_WINDOW_OPENGL));
+        }
+        if (window_) {
+            Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                            (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            int gl = FindRenderDriver("opengl");
+            if (gl >= 0) renderer_ = SDL_CreateRenderer(window_, gl, rflags);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+            if (!renderer_) {
+                renderer_ = SDL_CreateRenderer(window_, -1,
+                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            }
+        }
+    }
+    if (!renderer_) {
+        // Last resort: draw into a plain surface in memory.
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_) {
+        LogError(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    backend_ = info.name ? info.name : "unknown";
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || backend_ == "software";
+    std::string where = window_ ? (headless ? "offscreen" : "window") : "memory surface";
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver()) {
+        where += std::string(", video driver ") + SDL_GetCurrentVideoDriver();
+    }
+    (software_ ? LogWarning : LogInfo)("Renderer: " + backend_ + " (" + where + ")");
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+    if (window_ && !headless) {
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+            ddpi > 0) {
+            Screen::SetDpi(ddpi);
+        }
+    }
+    ctx_.renderer_ = this;
+    return true;
+}
+
+Renderer::~Renderer() {
+    // Every GPU copy goes before the renderer that made it.
+    batchOpen_ = false;
+    auto textures = std::move(textures_);
+    textures_.clear();
+    for (const Texture* t : textures) t->ReleaseGpu();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::RegisterTexture(const Texture* texture) {
+    textures_.insert(texture);
+}
+void Renderer::UnregisterTexture(const Texture* texture) {
+    textures_.erase(texture);
+}
+
+void Renderer::RefreshSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    Screen::SetSize(w, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/render/screen.h"
+
+namespace engine {
+
+ScreenState& Screen::state() {
+    App& app = App::Current();
+    if (auto* s = app.Get<ScreenState>()) return *s;
+    return app.Add<ScreenState>(std::make_unique<ScreenState>());
+}
+
+int Screen::width() {
+    return state().width;
+}
+int Screen::height() {
+    return state().height;
+}
+float Screen::dpi() {
+    return state().dpi;
+}
+
+Rect Screen::safeArea() {
+    const ScreenState& s = state();
+    if (!s.hasSafeArea) return {0, 0, float(s.width), float(s.height)};
+    // A safe area set for another size is cut to the screen rather than reaching off it.
+    return s.safeArea.Intersect({0, 0, float(s.width), float(s.height)});
+}
+
+int Screen::sleepTimeout() {
+    return App::Current().settings().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    App::Current().settings().sleepTimeout = value;
+}
+
+void Screen::SetSize(int width, int height) {
+    ScreenState& s = state();
+    s.width = width > 0 ? width : 1;
+    s.height = height > 0 ? height : 1;
+}
+
+void Screen::SetDpi(float dpi) {
+    if (dpi > 0) state().dpi = dpi;
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+    ScreenState& s = state();
+    s.hasSafeArea = true;
+    s.safeArea = area;
+}
+
+void Screen::ClearSafeArea() {
+    state().hasSafeArea = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "platform/render/texture2d.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/png_codec.h"
+#include "platform/render/read_pixels.h"
+#include "platform/resources/png_image.h"
+
+namespace engine {
+
+namespace {
+int ClampSide(int v) {
+    return std::clamp(v, 1, kMaxImageSide);
+}
+bool ValidSide(int v) {
+    return v >= 1 && v <= kMaxImageSide;
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : Texture(ClampSide(width), ClampSide(height), false),
+      pixels_(size_t(ClampSide(width)) * ClampSide(height), Color32{0, 0, 0, 0}) {}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image) {
+    if (!ValidSide(image.width) || !ValidSide(image.height) ||
+        image.pixels.size() < size_t(image.width) * image.height * 4) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(image.width, image.height);
+    const size_t pitch = size_t(image.width) * 4;
+    auto* dst = reinterpret_cast<std::uint8_t*>(texture->pixels_.data());
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(dst + pitch * y, &image.pixels[pitch * (image.height - 1 - y)], pitch);
+    }
+    return texture;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return ToColor(GetPixel32(x, y));
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    x = std::clamp(x, 0, width() - 1);
+    y = std::clamp(y, 0, height() - 1);
+    return pixels_[size_t(y) * width() + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    SetPixel32(x, y, ToColor32(color));
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    pixels_[size_t(y) * width() + x] = color;
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    return true;
+}
+
+void Texture2D::Fill(Color32 color) {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+}
+
+void Texture2D::Apply() {
+    MarkGpuStale();
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (!ValidSide(width) || !ValidSide(height)) return false;
+    SetSize(width, height);
+    pixels_.assign(size_t(width) * height, Color32{0, 0, 0, 0});
+    MarkGpuStale();
+    return true;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    if (!DecodePNG(png, w, h, rgba, RowOrder::BottomFirst, error)) return false;
+    SetSize(w, h);
+    pixels_.resize(size_t(w) * h);
+    std::memcpy(pixels_.data(), rgba.data(), rgba.size());
+    MarkGpuStale();
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    return EncodePNG(width(), height(), {bytes, pixels_.size() * 4}, RowOrder::BottomFirst);
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    engine::ReadPixels(source, *this, destX, destY);
+}
+
+SDL_Texture* Texture2D::CreateGpu(SDL_Renderer* renderer) const {
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width(),
+                             height());
+}
+
+bool Texture2D::UploadGpu(SDL_Texture* texture) const {
+    // Rows go up bottom first as stored; the draw samples them the other way up.
+    return SDL_UpdateTexture(texture, nullptr, pixels_.data(), width() * 4) == 0;
+}
+
+}  // namespace engine
