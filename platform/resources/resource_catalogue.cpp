@@ -181,7 +181,7 @@ std::shared_ptr<ResourceRequest> ResourceCatalogue::LoadAsyncWith(
     }
     if (!worker_) worker_ = std::make_unique<DecodeWorker>(root_);
     const std::uint64_t id = nextJobId_++;
-    jobs_.emplace(id, PendingJob{key, entry, request->issuedFrame(), {std::move(waiter)}});
+    jobs_.emplace(id, PendingJob{key, entry, {std::move(waiter)}});
     jobByKey_.emplace(key, id);
     worker_->Push({id, path, entry, kinds_});
     return request;
@@ -229,6 +229,8 @@ void ResourceCatalogue::FinishJob(PendingJob& job, LoadOutcome outcome, long lon
         if (waiter.request->issuedFrame() < frame) {
             Deliver(waiter, asset);
         } else {
+            // Asked this very frame: the asset is made, the answer waits a frame.
+            waiter.request->SetProgress(0.5f);
             ready_.push_back({std::move(waiter), asset});
         }
     }
@@ -247,22 +249,14 @@ void ResourceCatalogue::OnAdvanceAsync() {
         }
     }
 
-    auto results = std::exchange(heldResults_, {});
-    if (worker_) {
-        for (auto& r : worker_->TakeResults()) results.emplace_back(r.id, std::move(r.outcome));
-    }
-    for (auto& [id, outcome] : results) {
-        auto it = jobs_.find(id);
+    if (!worker_) return;
+    for (auto& result : worker_->TakeResults()) {
+        auto it = jobs_.find(result.id);
         if (it == jobs_.end()) continue;
-        if (it->second.issuedFrame >= frame) {
-            for (auto& w : it->second.waiters) w.request->SetProgress(0.5f);
-            heldResults_.emplace_back(id, std::move(outcome));
-            continue;
-        }
         PendingJob job = std::move(it->second);
         jobs_.erase(it);
         jobByKey_.erase(job.key);
-        FinishJob(job, std::move(outcome), frame);
+        FinishJob(job, std::move(result.outcome), frame);
     }
 }
 

@@ -107,7 +107,6 @@ private:
     struct PendingJob {
         Key key;
         std::shared_ptr<const LoaderEntry> loader;
-        long long issuedFrame = 0;
         std::vector<Waiter> waiters;
     };
 
@@ -141,7 +140,6 @@ private:
     std::uint64_t nextJobId_ = 1;
     std::map<std::uint64_t, PendingJob> jobs_;
     std::map<Key, std::uint64_t> jobByKey_;
-    std::vector<std::pair<std::uint64_t, LoadOutcome>> heldResults_;  // decoded in their own frame
     std::vector<Ready> ready_;
     std::unique_ptr<DecodeWorker> worker_;  // last: joined before anything it reads goes away
 };

@@ -43,7 +43,7 @@ protected:
         return decodes;
     }
 
-    int Errors(std::initializer_list<std::string_view> fragments) const {
+    int Errors(const std::vector<std::string_view>& fragments) const {
         return ErrorsWith(*log, fragments);
     }
 

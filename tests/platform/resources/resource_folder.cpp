@@ -91,7 +91,7 @@ std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t width, std::uint32_t heigh
     return bytes;
 }
 
-int ErrorsWith(const engine::CaptureSink& sink, std::initializer_list<std::string_view> fragments) {
+int ErrorsWith(const engine::CaptureSink& sink, const std::vector<std::string_view>& fragments) {
     int n = 0;
     for (const auto& line : sink.lines()) {
         if (line.level != engine::LogLevel::Error) continue;

@@ -44,6 +44,6 @@ std::vector<std::uint8_t> Solid(int width, int height, std::uint8_t r, std::uint
 std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t width, std::uint32_t height);
 
 // Error lines that contain every fragment.
-int ErrorsWith(const engine::CaptureSink& sink, std::initializer_list<std::string_view> fragments);
+int ErrorsWith(const engine::CaptureSink& sink, const std::vector<std::string_view>& fragments);
 
 }  // namespace testres
