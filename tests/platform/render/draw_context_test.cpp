@@ -1,0 +1,254 @@
+// The draw context the UI draws through: quads, clipping, slicing, tiling and batching.
+#include <functional>
+#include <vector>
+
+#include "platform/render/render_context.h"
+#include "platform/render/renderable.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+// Runs a test's drawing code inside a renderable, in a camera pass or as a screen overlay.
+class Painter : public Component, public Renderable {
+public:
+    std::function<void(RenderContext&)> paint;
+    bool overlay = false;
+    int order = 0;
+    void Render(RenderContext& ctx) override {
+        if (paint) paint(ctx);
+    }
+    bool isScreenOverlay() const override { return overlay; }
+    int sortingOrder() const override { return order; }
+};
+
+Painter* AddPainter(std::function<void(RenderContext&)> paint, bool overlay = false) {
+    auto* p = SceneObject::Create("painter")->AddComponent<Painter>();
+    p->paint = std::move(paint);
+    p->overlay = overlay;
+    return p;
+}
+
+void Corners(Vec3 out[4], float x0, float y0, float x1, float y1) {
+    out[0] = {x0, y0, 0};
+    out[1] = {x1, y0, 0};
+    out[2] = {x1, y1, 0};
+    out[3] = {x0, y1, 0};
+}
+
+const Vec2 kFullUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+TEST_F(RenderFixture, SolidQuadAndTexturedQuadWithUvs) {
+    AddCamera();
+    auto quadrants = QuadrantTexture(10, 10);
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -40, -40, -20, -20);
+        ctx.DrawQuad(nullptr, q, kFullUv, Color{0, 1, 0, 1});
+        // Only the upper half of the texture, stretched over the quad.
+        Corners(q, 10, 10, 30, 30);
+        const Vec2 upper[4] = {{0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}};
+        ctx.DrawQuad(quadrants.get(), q, upper, Color::white);
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, -30, -30), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 12, 12), kBlue));
+    EXPECT_TRUE(Near(At(*frame, 28, 28), kYellow));
+}
+
+TEST_F(RenderFixture, ClipCutsDrawsToNestedBoundsAndPopRestores) {
+    AddCamera();
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 clip[4], inner[4], big[4];
+        Corners(clip, -20, -20, 20, 20);
+        Corners(inner, 0, 0, 40, 40);
+        Corners(big, -45, -45, 45, 45);
+        ctx.PushClip(clip);
+        ctx.PushClip(inner);  // intersected: 0..20
+        ctx.DrawQuad(nullptr, big, kFullUv, Color{1, 0, 0, 1});
+        ctx.PopClip();
+        // Back to -20..20.
+        Vec3 strip[4];
+        Corners(strip, -45, -15, 45, -5);
+        ctx.DrawQuad(nullptr, strip, kFullUv, Color{0, 1, 0, 1});
+        ctx.PopClip();
+        // Unclipped again.
+        Corners(strip, -45, 30, 45, 40);
+        ctx.DrawQuad(nullptr, strip, kFullUv, Color{0, 0, 1, 1});
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(*frame, -10, 10), kBlack)) << "outside the inner clip";
+    EXPECT_TRUE(Near(At(*frame, 25, 10), kBlack)) << "outside the outer clip";
+    EXPECT_TRUE(Near(At(*frame, -18, -10), kGreen));
+    EXPECT_TRUE(Near(At(*frame, -25, -10), kBlack));
+    EXPECT_TRUE(Near(At(*frame, -40, 35), kBlue));
+}
+
+TEST_F(RenderFixture, ClipOfATurnedRectUsesItsScreenBounds) {
+    AddCamera();
+    RectInt seen;
+    AddPainter([&](RenderContext& ctx) {
+        // A diamond: corners on the axes at distance 10.
+        const Vec3 diamond[4] = {{0, -10, 0}, {10, 0, 0}, {0, 10, 0}, {-10, 0, 0}};
+        ctx.PushClip(diamond);
+        seen = ctx.currentClip();
+        ctx.PopClip();
+    });
+    Frame();
+    EXPECT_EQ(seen, (RectInt{40, 40, 20, 20}));
+}
+
+TEST_F(RenderFixture, OverlayPassCountsScreenPixelsFromLowerLeftAndDrawsOverCameras) {
+    AddCamera("camera", Color{0, 0, 1, 1});
+    AddSprite(Sprite::Create(SolidTexture(100, 100, kRed), {0, 0, 100, 100}, {0.5f, 0.5f}, 1.0f));
+    Vec2 size;
+    Vec2 screenOfOrigin;
+    AddPainter(
+        [&](RenderContext& ctx) {
+            size = ctx.screenSize();
+            screenOfOrigin = ctx.WorldToScreen({0, 0, 0});
+            Vec3 q[4];
+            Corners(q, 0, 0, 10, 20);  // lower-left corner of the screen
+            ctx.DrawQuad(nullptr, q, kFullUv, Color{0, 1, 0, 1});
+        },
+        true);
+    auto frame = Frame();
+    EXPECT_EQ(size, (Vec2{100, 100}));
+    EXPECT_EQ(screenOfOrigin, (Vec2{0, 100})) << "world origin is the screen's lower-left";
+    EXPECT_TRUE(Near(frame->GetPixel32(5, 15), kGreen));
+    EXPECT_TRUE(Near(frame->GetPixel32(5, 25), kRed));
+}
+
+TEST_F(RenderFixture, OverlaysDrawBySortingOrder) {
+    AddCamera();
+    auto fill = [](Color c) {
+        return [c](RenderContext& ctx) {
+            Vec3 q[4];
+            Corners(q, 0, 0, 100, 100);
+            ctx.DrawQuad(nullptr, q, kFullUv, c);
+        };
+    };
+    AddPainter(fill(Color{1, 0, 0, 1}), true)->order = 5;
+    AddPainter(fill(Color{0, 1, 0, 1}), true)->order = 1;
+    auto frame = Frame();
+    EXPECT_TRUE(Near(frame->GetPixel32(50, 50), kRed));
+}
+
+TEST_F(RenderFixture, SlicedKeepsCornersAndStretchesTheMiddle) {
+    AddCamera();
+    // 12 x 12: a 3-pixel red frame around a green middle; borders 3 on every side.
+    auto t = SolidTexture(12, 12, kRed);
+    for (int y = 3; y < 9; ++y)
+        for (int x = 3; x < 9; ++x) t->SetPixel32(x, y, kGreen);
+    t->Apply();
+    auto sprite = Sprite::Create(t, {0, 0, 12, 12}, {0.5f, 0.5f}, 1.0f, SpriteBorder{3, 3, 3, 3});
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -30, -20, 30, 20);  // 60 x 40, one world unit per sprite pixel
+        ctx.DrawSpriteSliced(*sprite, q, Color::white, 1.0f);
+        Corners(q, -30, 25, 30, 45);
+        ctx.DrawSpriteSliced(*sprite, q, Color::white, 1.0f, false);
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, -29, -19), kRed));
+    EXPECT_TRUE(Near(At(*frame, -28, 0), kRed)) << "left edge stays 3 wide";
+    EXPECT_TRUE(Near(At(*frame, -26, 0), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 26, 17), kRed)) << "upper edge stays 3 high";
+    EXPECT_TRUE(Near(At(*frame, 25, 15), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 0, 35), kBlack)) << "centre left out";
+    EXPECT_TRUE(Near(At(*frame, 0, 43), kRed));
+}
+
+TEST_F(RenderFixture, SlicedBordersShrinkWhenTheQuadIsTooSmall) {
+    AddCamera();
+    auto t = SolidTexture(10, 10, kGreen);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) t->SetPixel32(x, y, kRed);
+    t->Apply();
+    auto sprite = Sprite::Create(t, {0, 0, 10, 10}, {0.5f, 0.5f}, 1.0f, SpriteBorder{5, 0, 5, 0});
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -4, -4, 4, 4);  // 8 wide: the 10 pixels of border shrink to 4 + 4
+        ctx.DrawSpriteSliced(*sprite, q, Color::white, 1.0f);
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, -3, 0), kRed));
+    EXPECT_TRUE(Near(At(*frame, 3, 0), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 5, 0), kBlack));
+}
+
+TEST_F(RenderFixture, TiledRepeatsFromTheLowerLeftAndCutsTheLast) {
+    AddCamera();
+    auto sprite = Sprite::Create(QuadrantTexture(10, 10), {0, 0, 10, 10}, {0.5f, 0.5f}, 1.0f);
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -40, -40, -15, -25);  // 25 x 15: 2.5 x 1.5 tiles
+        ctx.DrawSpriteTiled(*sprite, q, Color::white, 1.0f);
+    });
+    auto frame = Frame();
+    // Tile starts at x -40, -30, -20 and y -40, -30.
+    EXPECT_TRUE(Near(At(*frame, -38, -38), kRed));
+    EXPECT_TRUE(Near(At(*frame, -28, -38), kRed)) << "second tile";
+    EXPECT_TRUE(Near(At(*frame, -32, -38), kGreen));
+    EXPECT_TRUE(Near(At(*frame, -17, -38), kRed)) << "the cut third tile keeps its left half";
+    EXPECT_TRUE(Near(At(*frame, -38, -27), kRed)) << "second row";
+    EXPECT_TRUE(Near(At(*frame, -13, -38), kBlack));
+    EXPECT_TRUE(Near(At(*frame, -38, -23), kBlack));
+}
+
+struct BatchCase {
+    const char* name;
+    int quads;
+    int textures;       // quads cycle through this many textures
+    int expectedCalls;  // SDL geometry calls for the frame
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Batching : public RenderFixture, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(Batching, ConsecutiveQuadsOfOneTextureShareACall) {
+    const BatchCase& c = GetParam();
+    AddCamera();
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (int i = 0; i < c.textures; ++i) textures.push_back(SolidTexture(4, 4, kRed));
+    AddPainter([&](RenderContext& ctx) {
+        for (int i = 0; i < c.quads; ++i) {
+            Vec3 q[4];
+            Corners(q, float(i % 40) - 20, 0, float(i % 40) - 19, 1);
+            ctx.DrawQuad(textures[i % c.textures].get(), q, kFullUv, Color::white);
+        }
+    });
+    Frame();
+    EXPECT_EQ(renderer->stats().quads, c.quads);
+    EXPECT_EQ(renderer->stats().geometryCalls, c.expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, Batching,
+                         ::testing::Values(BatchCase{"one_texture", 100, 1, 1},
+                                           BatchCase{"alternating", 10, 2, 10},
+                                           BatchCase{"single", 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderFixture, ClipChangeSplitsABatch) {
+    AddCamera();
+    auto tex = SolidTexture(4, 4, kRed);
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4], clip[4];
+        Corners(q, 0, 0, 10, 10);
+        Corners(clip, -5, -5, 5, 5);
+        ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
+        ctx.PushClip(clip);
+        ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
+        ctx.PopClip();
+    });
+    Frame();
+    EXPECT_EQ(renderer->stats().geometryCalls, 2);
+}
+
+}  // namespace
