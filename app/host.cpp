@@ -1,17 +1,74 @@
 #include "app/host.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/boot_scene.h"
+#include "app/script_runner.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/input/injected_input_source.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl_input_source.h"
+#include "platform/render/render_loaders.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resource_catalogue.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/sqlite_pref_store.h"
 
 namespace app {
 
+namespace {
+
+// A window with a script still needs the window's own events (close, resize, focus).
+class ScriptedWindowSource : public engine::InputSource {
+public:
+    engine::InjectedInputSource injected;
+    void Poll(std::vector<engine::InputEvent>& out) override {
+        std::vector<engine::InputEvent> window;
+        sdl_.Poll(window);
+        for (auto& e : window) {
+            // The player's mouse must not fight the script; the window's own events still count.
+            if (e.type == engine::InputEventType::QuitRequest ||
+                e.type == engine::InputEventType::WindowResize ||
+                e.type == engine::InputEventType::FocusChange)
+                out.push_back(e);
+        }
+        injected.Poll(out);
+    }
+
+private:
+    engine::SdlInputSource sdl_;
+};
+
+bool ReadScript(const std::string& file, ParsedScript& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "tavotown: cannot read script %s\n", file.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    out = ParseScript(text.str());
+    if (!out.ok()) {
+        std::fprintf(stderr, "script %s\n", out.error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int RunHost(const CommandLine& options) {
+    ParsedScript script;
+    if (!options.script.empty() && !ReadScript(options.script, script)) return 1;
+
     engine::AppOptions appOptions;
     // Headless play runs on a fixed clock so every run repeats exactly.
     appOptions.fixedClock = options.headless;
@@ -19,11 +76,52 @@ int RunHost(const CommandLine& options) {
     engine::App engineApp(appOptions);
     engineApp.log().PinOn(options.log);
 
+    // Services run their frame steps in this order: the script injects before input polls.
+    ScriptRunner* runner = nullptr;
+    engine::InjectedInputSource* injected = nullptr;
+    std::unique_ptr<engine::InputSource> source;
+    if (options.headless) {
+        auto s = std::make_unique<engine::InjectedInputSource>();
+        injected = s.get();
+        source = std::move(s);
+    } else if (!options.script.empty()) {
+        auto s = std::make_unique<ScriptedWindowSource>();
+        injected = &s->injected;
+        source = std::move(s);
+    } else {
+        source = std::make_unique<engine::SdlInputSource>();
+    }
+    if (!options.script.empty()) {
+        runner = &engineApp.Add(std::make_unique<ScriptRunner>(std::move(script.commands), *injected));
+    }
+    auto& input = engineApp.Add(std::make_unique<engine::Input>(std::move(source)));
+
     std::optional<std::filesystem::path> dataDir;
     if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
     auto& folders = engineApp.Add(std::make_unique<engine::Folders>(dataDir));
     engineApp.Add<engine::PrefStore>(
         std::make_unique<engine::SqlitePrefStore>(folders.persistentData()));
+
+    std::filesystem::path resources = options.resourcesDir.empty()
+                                          ? engine::ResourceCatalogue::DefaultFolder()
+                                          : std::filesystem::path(options.resourcesDir);
+    auto& catalogue = engineApp.Add(std::make_unique<engine::ResourceCatalogue>(resources));
+    engine::RegisterRenderLoaders(catalogue);
+
+    engine::Screen::SetSize(options.width, options.height);
+    std::unique_ptr<engine::Renderer> renderer =
+        options.headless
+            ? engine::Renderer::CreateHeadless(options.width, options.height)
+            : engine::Renderer::CreateWindowed("Tavo Town", options.width, options.height, true);
+    if (!renderer) {
+        std::fprintf(stderr, "tavotown: no renderer could be created: %s\n", SDL_GetError());
+        return 1;
+    }
+    engineApp.Add(std::move(renderer));
+
+    input.quitRequested.Add([&] { engineApp.Quit(); });
+    input.focusChanged.Add([&](bool focused) { engineApp.SendApplicationFocus(focused); });
+    if (!options.headless) SDL_DisableScreenSaver();  // the player is watching, not typing
 
     RegisterEngineScenes(engineApp);
     const std::string startScene = options.scene.empty() ? kBootSceneName : options.scene;
@@ -37,6 +135,8 @@ int RunHost(const CommandLine& options) {
     while (!engineApp.quitRequested() && (options.frames < 0 || frames < options.frames)) {
         engineApp.Step();
         ++frames;
+        // A headless script with no frame limit ends the run when it ends.
+        if (runner && options.headless && options.frames < 0 && runner->finished()) break;
         if (!options.headless) {
             // A window holds its frame-rate target; without one, a sensible 60.
             int target = engineApp.settings().targetFrameRate;
@@ -44,7 +144,8 @@ int RunHost(const CommandLine& options) {
         }
     }
     engineApp.RunQuitSteps();
-    return 0;
+    if (!options.headless) SDL_EnableScreenSaver();
+    return runner && runner->failed() ? 1 : 0;
 }
 
 }  // namespace app
