@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -33,6 +39,63 @@ TEST(Executable, BadArgumentPrintsUsageAndExits2) {
     ProcessResult r = RunTavotown("--headless --frames");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("usage: tavotown"), std::string::npos) << r.output;
+}
+
+// A folder of its own per test, since tests run in parallel.
+struct Sandbox {
+    std::filesystem::path dir;
+    Sandbox() {
+        dir = std::filesystem::temp_directory_path() /
+              ("tavo_exe_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~Sandbox() { std::filesystem::remove_all(dir); }
+    std::string Script(const std::string& text) const {
+        auto file = dir / "script.txt";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string Args(const std::string& script) const {
+        return "--headless --data-dir " + (dir / "data").string() + " --script " + Script(script);
+    }
+};
+
+TEST(Executable, WaitUntilObjectFailsAfterItsLimit) {
+    Sandbox box;
+    ProcessResult r = RunTavotown(box.Args("wait 2\nwait-until-object nowhere 5\nquit\n"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("script line 2: wait-until-object nowhere: no active object after 5 "
+                            "frames"),
+              std::string::npos)
+        << r.output;
+}
+
+TEST(Executable, BadScriptIsRefusedBeforeTheGameStarts) {
+    Sandbox box;
+    ProcessResult r = RunTavotown(box.Args("wait 1\nfly away\n"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("line 2: unknown command 'fly'"), std::string::npos) << r.output;
+}
+
+TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
+    Sandbox box;
+    auto dump = box.dir / "tree.json";
+    auto shot = box.dir / "shot.png";
+    ProcessResult r = RunTavotown(box.Args("wait-until-object boot\ndump " + dump.string() +
+                                           "\nscreenshot " + shot.string() + "\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dump);
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["active_scene"], "boot");
+    ASSERT_FALSE(j["scenes"].empty());
+    EXPECT_EQ(j["scenes"][0]["objects"][0]["name"], "boot");
+    EXPECT_EQ(j["scenes"][0]["objects"][0]["components"][0], "Transform");
+    std::ifstream png(shot, std::ios::binary);
+    char sig[8] = {};
+    png.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
 }  // namespace
