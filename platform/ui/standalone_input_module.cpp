@@ -257,16 +257,10 @@ void StandaloneInputModule::ProcessMouse(EventSystem& system, const engine::Inpu
     Raycast(system, p);
     engine::SceneObject* over = p.pointerCurrentRaycast.gameObject.get();
 
-    if (input.GetMouseButtonDown(0)) Press(system, p);
-    if (input.GetMouseButtonUp(0)) {
-        Release(p);
-        // What the pointer is over may have changed under it while it was held.
-        if (over != p.pointerEnter.get()) {
-            HandlePointerExitAndEnter(p, nullptr);
-            HandlePointerExitAndEnter(p, over);
-        }
-    }
+    // Hover first, so a pointer that arrives and presses in one frame enters before it presses.
     Move(p, over);
+    if (input.GetMouseButtonDown(0)) Press(system, p);
+    if (input.GetMouseButtonUp(0)) Release(p);
     Drag(system, p);
 
     if (p.scrollDelta.x != 0 || p.scrollDelta.y != 0) {
