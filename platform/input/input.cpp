@@ -56,6 +56,29 @@ void Input::BeginFrame() {
 }
 
 bool Input::Apply(const InputEvent& e) {
+    const bool applied = ApplyEvent(e);
+    if (applied) {
+        switch (e.type) {
+            case InputEventType::MouseMove:
+            case InputEventType::MouseDown:
+            case InputEventType::MouseUp:
+            case InputEventType::MouseScroll:
+                mousePresent_ = true;
+                break;
+            case InputEventType::TouchDown:
+            case InputEventType::TouchMove:
+            case InputEventType::TouchUp:
+            case InputEventType::TouchCancel:
+                mousePresent_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return applied;
+}
+
+bool Input::ApplyEvent(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::MouseMove:
             MoveMouse(e.position);

@@ -59,6 +59,9 @@ public:
     bool GetMouseButtonUp(int button) const;    // released this frame
     Vec2 mousePosition() const { return mousePosition_; }
     Vec2 mouseScrollDelta() const { return scrollDelta_; }  // this frame's wheel, y up
+    // The latest pointer event came from a mouse (a real finger's event clears it), so the
+    // event system can tell a hovering mouse from a touch screen.
+    bool mousePresent() const { return mousePresent_; }
 
     // Touches, in the order their fingers went down.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -98,6 +101,7 @@ private:
     void BeginFrame();
     // Applies one event; false when it must wait for the next frame.
     bool Apply(const InputEvent& e);
+    bool ApplyEvent(const InputEvent& e);
     bool PressMouse(int button, Vec2 p);
     bool ReleaseMouse(int button, Vec2 p);
     void MoveMouse(Vec2 p);
@@ -129,6 +133,7 @@ private:
     bool primaryTransitioned_ = false;
     Vec2 mousePosition_;
     Vec2 scrollDelta_;
+    bool mousePresent_ = false;
 
     std::vector<Finger> fingers_;  // the order fingers went down
     std::vector<Touch> touches_;

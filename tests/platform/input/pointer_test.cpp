@@ -82,7 +82,9 @@ const std::vector<PointerCase>& PointerCases() {
     return cases;
 }
 
-void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointerSequence : public InputTest, public ::testing::WithParamInterface<PointerCase> {};
 
@@ -187,6 +189,23 @@ TEST_F(InputTest, LiftedFingerIdIsReusedOnlyAfterItsReleaseFrame) {
     EXPECT_EQ(input->GetTouch(0).fingerId, 1) << "the finger still down keeps its id";
     EXPECT_EQ(input->GetTouch(1).fingerId, 0) << "the new finger takes the free id";
     EXPECT_EQ(input->GetTouch(1).phase, TouchPhase::Began);
+}
+
+TEST_F(InputTest, MousePresentFollowsTheLatestPointerEvent) {
+    Frame();
+    EXPECT_FALSE(input->mousePresent()) << "nothing seen yet";
+    inject->Move(3, 3);
+    Frame();
+    EXPECT_TRUE(input->mousePresent());
+    inject->TouchDown(1, 5, 5);
+    Frame();
+    EXPECT_FALSE(input->mousePresent());
+    inject->TouchUp(1);
+    inject->Press(4, 4);
+    Frame();
+    EXPECT_FALSE(input->mousePresent()) << "the press waits behind the finger's release";
+    Frame();
+    EXPECT_TRUE(input->mousePresent());
 }
 
 TEST_F(InputTest, OutOfRangeTouchIsADefaultTouch) {
