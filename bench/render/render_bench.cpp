@@ -1,0 +1,213 @@
+// Headless drawing of 100 rotated, scaled, translucent 256 x 256 sprites over a 1280 x 720
+// background: the engine's whole frame (scene walk, draw, present) against a hand-written
+// SDL loop that draws the same quads on the same renderer. Prints both and their ratio.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture2d.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kSprites = 100;
+constexpr int kSpriteSide = 256;
+
+struct Placement {
+    float x, y, degrees, scale;
+    Color tint;
+};
+
+// A soft-edged disc: every pixel of its rim is partly transparent.
+std::shared_ptr<Texture2D> Disc() {
+    auto t = std::make_shared<Texture2D>(kSpriteSide, kSpriteSide);
+    const float c = kSpriteSide / 2.0f;
+    for (int y = 0; y < kSpriteSide; ++y) {
+        for (int x = 0; x < kSpriteSide; ++x) {
+            float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
+            float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f);
+            t->SetPixel32(x, y,
+                          {255, std::uint8_t(128 + x / 2), std::uint8_t(y), std::uint8_t(a * 255)});
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+std::shared_ptr<Texture2D> Background() {
+    auto t = std::make_shared<Texture2D>(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            t->SetPixel32(
+                x, y, {std::uint8_t(x * 255 / kWidth), std::uint8_t(y * 255 / kHeight), 160, 255});
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+struct Bench {
+    App app;
+    Renderer* renderer = nullptr;
+    std::shared_ptr<Texture2D> disc = Disc();
+    std::shared_ptr<Texture2D> background = Background();
+    std::vector<Placement> placements;
+
+    bool Init() {
+        auto r = Renderer::CreateHeadless(kWidth, kHeight);
+        if (!r) return false;
+        renderer = &app.Add<Renderer>(std::move(r));
+        SceneObject* camObject = SceneObject::Create("camera");
+        camObject->transform()->SetPosition({0, 0, -10});
+        Camera* cam = camObject->AddComponent<Camera>();
+        cam->orthographicSize = kHeight / 2.0f;  // one unit per pixel
+
+        auto bg = SceneObject::Create("background")->AddComponent<SpriteRenderer>();
+        bg->sprite = Sprite::Create(background, {0, 0, kWidth, kHeight}, {0.5f, 0.5f}, 1.0f);
+        bg->order = -1;
+        auto sprite = Sprite::Create(disc, {0, 0, kSpriteSide, kSpriteSide}, {0.5f, 0.5f}, 1.0f);
+        for (int i = 0; i < kSprites; ++i) {
+            Placement p{float((i * 97) % kWidth - kWidth / 2),
+                        float((i * 61) % kHeight - kHeight / 2), float(i * 37 % 360),
+                        0.6f + 0.4f * float(i % 5) / 4.0f,
+                        Color{1, 1, 1, 0.5f + 0.5f * float(i % 2)}};
+            placements.push_back(p);
+            SceneObject* o = SceneObject::Create("sprite");
+            o->transform()->SetPosition({p.x, p.y, 0});
+            o->transform()->SetLocalEulerAngles({0, 0, p.degrees});
+            o->transform()->SetLocalScale({p.scale, p.scale, 1});
+            auto* sr = o->AddComponent<SpriteRenderer>();
+            sr->sprite = sprite;
+            sr->color = p.tint;
+        }
+        app.Step();  // uploads and warms up
+        return true;
+    }
+
+    // Waits for the GPU to finish the frame, so both loops pay for their pixels.
+    void Sync() {
+        std::uint32_t pixel;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
+
+    void EngineFrame() {
+        app.Step();
+        Sync();
+    }
+
+    // What a hand-written SDL game would do: clear, background, one geometry call for the
+    // sprites (they share a texture), present. Vertex buffers are reused.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void RawFrame() {
+        SDL_Renderer* r = renderer->sdlRenderer();
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, background->sdlTexture(), nullptr, nullptr);
+        vertices.clear();
+        indices.clear();
+        const float h = kSpriteSide / 2.0f;
+        const float corner[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const Placement& p : placements) {
+            const float rad = p.degrees * kDegToRad;
+            const float c = std::cos(rad) * p.scale, s = std::sin(rad) * p.scale;
+            const int base = int(vertices.size());
+            const Color32 tint = ToColor32(p.tint);
+            for (int k = 0; k < 4; ++k) {
+                const float wx = p.x + c * corner[k][0] - s * corner[k][1];
+                const float wy = p.y + s * corner[k][0] + c * corner[k][1];
+                vertices.push_back({{wx + kWidth / 2.0f, kHeight / 2.0f - wy},
+                                    {tint.r, tint.g, tint.b, tint.a},
+                                    {uv[k][0], uv[k][1]}});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+        SDL_RenderGeometry(r, disc->sdlTexture(), vertices.data(), int(vertices.size()),
+                           indices.data(), int(indices.size()));
+        SDL_RenderPresent(r);
+        Sync();
+    }
+};
+
+// Keeps the best time per frame of each benchmark's repetitions (the least disturbed by other
+// work on the machine) so the ratio can be printed after both.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    std::map<std::string, double> nsPerFrame;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                // Keyed by the name before any "/real_time"-style suffix.
+                const std::string name = run.benchmark_name();
+                const double ns = run.GetAdjustedRealTime() /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                auto [it, added] = nsPerFrame.emplace(name.substr(0, name.find('/')), ns);
+                if (!added) it->second = std::min(it->second, ns);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Bench bench;
+    if (!bench.Init()) {
+        std::fprintf(stderr, "no headless renderer\n");
+        return 1;
+    }
+    std::printf("renderer backend: %s\n", bench.renderer->backendName().c_str());
+    benchmark::RegisterBenchmark("RawSdlFrame",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state) bench.RawFrame();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("EngineFrame",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state) bench.EngineFrame();
+                                     state.counters["geometry_calls"] =
+                                         bench.renderer->stats().geometryCalls;
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto raw = reporter.nsPerFrame.find("RawSdlFrame");
+    auto engine = reporter.nsPerFrame.find("EngineFrame");
+    if (raw != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end() &&
+        raw->second > 0) {
+        std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (aim: at most 1.30)\n",
+                    engine->second / 1e6, raw->second / 1e6, engine->second / raw->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
