@@ -110,6 +110,7 @@ private:
     Renderer() = default;
     bool Init(const std::string& title, int width, int height, bool resizable, bool headless);
     void RefreshSize();
+    void ApplyVSync();
     void BeginFrame();
     void CollectScene();
     void DrawCameraPass(Camera& camera, bool fromFrame);
@@ -133,6 +134,7 @@ private:
     std::string backend_;
     bool software_ = false;
     bool headless_ = false;
+    int vsyncApplied_ = 0;
     int width_ = 0;
     int height_ = 0;
 

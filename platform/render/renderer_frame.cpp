@@ -157,7 +157,7 @@ void Renderer::DrawGuiItems() {
 
 void Renderer::BeginFrame() {
     stats_ = {};
-    BindTarget(nullptr);
+    ApplyVSync();
     RefreshSize();
     BindTarget(nullptr);
     // Whatever no camera covers (letterbox bars) is black.

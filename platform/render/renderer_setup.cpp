@@ -110,6 +110,9 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
     (software_ ? LogWarning : LogInfo)("Renderer: " + backend_ + " (" + where + ")");
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Made now, outside any frame: adding a service while the frame walks them is not safe.
+    if (app) Screen::state();
+    vsyncApplied_ = vsync ? 1 : 0;
     RefreshSize();
     if (window_ && !headless) {
         float ddpi = 0;
@@ -139,6 +142,18 @@ void Renderer::RegisterTexture(const Texture* texture) {
 }
 void Renderer::UnregisterTexture(const Texture* texture) {
     textures_.erase(texture);
+}
+
+void Renderer::ApplyVSync() {
+    // The game switches vsync at run time; a window follows, headless never waits.
+    App* app = App::TryCurrent();
+    if (!app || headless_ || !window_) return;
+    const int want = app->settings().vSyncCount > 0 ? 1 : 0;
+    if (want == vsyncApplied_) return;
+    vsyncApplied_ = want;
+    if (SDL_RenderSetVSync(renderer_, want) != 0) {
+        LogWarning(std::string("Renderer: cannot change vsync: ") + SDL_GetError());
+    }
 }
 
 void Renderer::RefreshSize() {

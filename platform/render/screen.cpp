@@ -2,6 +2,16 @@
 
 namespace engine {
 
+namespace {
+// Reads never add the service: they may run while the frame walks the service list.
+const ScreenState& Read() {
+    static const ScreenState kDefaults;
+    App* app = App::TryCurrent();
+    const ScreenState* s = app ? app->Get<ScreenState>() : nullptr;
+    return s ? *s : kDefaults;
+}
+}  // namespace
+
 ScreenState& Screen::state() {
     App& app = App::Current();
     if (auto* s = app.Get<ScreenState>()) return *s;
@@ -9,25 +19,29 @@ ScreenState& Screen::state() {
 }
 
 int Screen::width() {
-    return state().width;
+    return Read().width;
 }
+
 int Screen::height() {
-    return state().height;
+    return Read().height;
 }
+
 float Screen::dpi() {
-    return state().dpi;
+    return Read().dpi;
 }
 
 Rect Screen::safeArea() {
-    const ScreenState& s = state();
+    const ScreenState& s = Read();
     if (!s.hasSafeArea) return {0, 0, float(s.width), float(s.height)};
     // A safe area set for another size is cut to the screen rather than reaching off it.
     return s.safeArea.Intersect({0, 0, float(s.width), float(s.height)});
 }
 
 int Screen::sleepTimeout() {
-    return App::Current().settings().sleepTimeout;
+    App* app = App::TryCurrent();
+    return app ? app->settings().sleepTimeout : AppSettings{}.sleepTimeout;
 }
+
 void Screen::SetSleepTimeout(int value) {
     App::Current().settings().sleepTimeout = value;
 }

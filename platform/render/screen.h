@@ -32,7 +32,8 @@ public:
     static void SetSafeArea(const Rect& area);
     static void ClearSafeArea();
 
-    // The current App's state, added on first use.
+    // The current App's state, added on first write. Reads without one see the defaults;
+    // the renderer adds it when it is created, never during a frame.
     static ScreenState& state();
 };
 
