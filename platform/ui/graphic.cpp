@@ -23,7 +23,7 @@ void Graphic::Draw(engine::RenderContext& ctx) {
             for (auto& off : offsets) DrawContent(ctx, off, ec);
         }
     }
-    DrawContent(ctx, {0, 0}, tint);
+    DrawContent(ctx, {0, 0}, bakesColor() ? stateTint_ : tint);
 }
 
 }  // namespace ui

@@ -37,6 +37,11 @@ public:
     // drawn area.
     virtual bool IsRaycastLocationValid(engine::Vec2 /*localPoint*/) const { return true; }
 
+    // True when the content already carries the colour (a text raster): drawing then tints by
+    // the state only. Effects tint by their own colour either way, which multiplies the
+    // content (a dark outline stays dark).
+    virtual bool bakesColor() const { return false; }
+
 private:
     engine::Color stateTint_ = engine::Color::white;
 };

@@ -118,3 +118,11 @@ void GraphicRaycaster::Raycast(engine::Vec2 screenPoint, std::vector<RaycastResu
 }
 
 }  // namespace ui
+
+namespace ui {
+const engine::Camera* PressEventCamera(const PointerEventData& e) {
+    GraphicRaycaster* m = e.pointerPressRaycast.module ? e.pointerPressRaycast.module
+                                                       : e.pointerCurrentRaycast.module;
+    return m ? m->eventCamera() : nullptr;
+}
+}  // namespace ui

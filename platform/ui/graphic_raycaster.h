@@ -32,3 +32,8 @@ protected:
 };
 
 }  // namespace ui
+
+namespace ui {
+// The camera the pointer's press (else its current hit) was seen through; null for overlays.
+const engine::Camera* PressEventCamera(const PointerEventData& e);
+}  // namespace ui
