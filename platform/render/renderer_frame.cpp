@@ -62,9 +62,14 @@ void Renderer::CollectScene() {
     }
     std::sort(drawables_.begin(), drawables_.end(), DrawsBefore);
     std::sort(overlays_.begin(), overlays_.end(), DrawsBefore);
-    // Depth order; cameras were collected in tree order, so ties keep it.
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Depth order; cameras were collected in tree order and an insertion sort keeps ties in
+    // it without the scratch memory std::stable_sort takes (a scene has a few cameras).
+    for (size_t i = 1; i < cameras_.size(); ++i) {
+        Camera* camera = cameras_[i];
+        size_t j = i;
+        for (; j > 0 && cameras_[j - 1]->depth > camera->depth; --j) cameras_[j] = cameras_[j - 1];
+        cameras_[j] = camera;
+    }
 }
 
 void Renderer::BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,

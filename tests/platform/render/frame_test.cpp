@@ -1,4 +1,5 @@
 // The frame: on-demand rendering, the OnGUI overlay, screen read-back and screenshots.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -175,6 +176,58 @@ TEST(RenderWithoutRenderer, LogicRunsWithNothingToDrawInto) {
     // The default screen, so layout code has a size to work with.
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
+}
+
+}  // namespace
+
+namespace {
+
+// Restores an environment variable when the test ends.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
+        ::setenv(name, value, 1);
+    }
+    ~EnvOverride() {
+        if (hadOld_) {
+            ::setenv(name_, old_.c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+TEST(RendererFallback, WithoutAVideoDriverItStillDrawsInSoftware) {
+    EnvOverride noVideo("SDL_VIDEODRIVER", "no-such-driver");
+    App app;
+    auto made = Renderer::CreateHeadless(32, 16);
+    ASSERT_NE(made, nullptr);
+    Renderer& renderer = app.Add<Renderer>(std::move(made));
+    EXPECT_TRUE(renderer.isSoftware());
+    EXPECT_EQ(renderer.window(), nullptr);
+
+    SceneObject* camObject = SceneObject::Create("camera");
+    Camera* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize = 8;
+    cam->backgroundColor = Color::blue;
+    auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    // Pivot at its lower-left corner: the block starts at the screen centre.
+    sprite->sprite = Sprite::Create(SolidTexture(4, 4, kRed), {0, 0, 4, 4}, {0, 0}, 1.0f);
+    std::shared_ptr<Texture2D> frame;
+    renderer.RequestReadback([&](const Texture2D& f) {
+        frame = std::make_shared<Texture2D>(f.width(), f.height());
+        frame->SetPixels32(f.pixels32());
+    });
+    app.Step();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Near(frame->GetPixel32(17, 9), kRed));
+    EXPECT_TRUE(Near(frame->GetPixel32(2, 2), kBlue));
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(RenderLoaders, BrokenOrMissingFilesAnswerNull) {
             Write(std::string(c.path) + ".png", SolidTexture(8, 8, kRed)->EncodeToPNG());
         if (!c.json.empty()) Write(std::string(c.path) + ".sprite.json", c.json);
         EXPECT_EQ(catalogue->Load<Sprite>(c.path), nullptr) << c.path;
-        if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.path;
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.path;
+        }
     }
     Write("garbage.png", std::string("not a png at all"));
     EXPECT_EQ(catalogue->Load<Texture2D>("garbage"), nullptr);
