@@ -252,3 +252,31 @@ TEST_F(RenderFixture, ClipChangeSplitsABatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, TiledWithABorderKeepsCornersAndRepeatsTheMiddle) {
+    AddCamera();
+    // 8 x 8: a 2-pixel red frame, the middle 4 x 4 split green (left) and blue (right).
+    auto t = SolidTexture(8, 8, kRed);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) t->SetPixel32(x, y, x < 4 ? kGreen : kBlue);
+    t->Apply();
+    auto sprite = Sprite::Create(t, {0, 0, 8, 8}, {0.5f, 0.5f}, 1.0f, SpriteBorder{2, 2, 2, 2});
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -20, -20, 0, 0);  // 20 x 20: middle 16 x 16 holds four 4-pixel repeats
+        ctx.DrawSpriteTiled(*sprite, q, Color::white, 1.0f);
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, -19, -10), kRed)) << "left border";
+    EXPECT_TRUE(Near(At(*frame, -1, -10), kRed)) << "right border";
+    EXPECT_TRUE(Near(At(*frame, -10, -19), kRed)) << "bottom border";
+    // Middle columns start at x = -18: green -18..-16, blue -16..-14, green -14..-12...
+    EXPECT_TRUE(Near(At(*frame, -17, -10), kGreen));
+    EXPECT_TRUE(Near(At(*frame, -15, -10), kBlue));
+    EXPECT_TRUE(Near(At(*frame, -13, -10), kGreen));
+    EXPECT_TRUE(Near(At(*frame, -3, -10), kBlue));
+}
+
+}  // namespace

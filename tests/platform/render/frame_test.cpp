@@ -231,3 +231,33 @@ TEST(RendererFallback, WithoutAVideoDriverItStillDrawsInSoftware) {
 }
 
 }  // namespace
+
+namespace {
+
+// Draws `texture` full-screen with a fresh App and renderer and answers the centre pixel.
+Color32 DrawOnce(const std::shared_ptr<Texture2D>& texture) {
+    App app;
+    auto made = Renderer::CreateHeadless(16, 16);
+    if (!made) return {};
+    Renderer& renderer = app.Add<Renderer>(std::move(made));
+    Camera* cam = SceneObject::Create("camera")->AddComponent<Camera>();
+    cam->orthographicSize = 8;
+    auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 1.0f);
+    Color32 centre{};
+    renderer.RequestReadback([&](const Texture2D& f) { centre = f.GetPixel32(8, 8); });
+    app.Step();
+    return centre;
+}
+
+TEST(TextureLifetime, ATextureOutlivesItsRendererAndDrawsWithTheNext) {
+    auto texture = SolidTexture(16, 16, kGreen);
+    EXPECT_TRUE(Near(DrawOnce(texture), kGreen));
+    EXPECT_EQ(texture->sdlTexture(), nullptr) << "no renderer now, so no GPU copy";
+    // The GPU copy went with the first renderer; the second makes its own.
+    texture->Fill(kRed);
+    texture->Apply();
+    EXPECT_TRUE(Near(DrawOnce(texture), kRed));
+}
+
+}  // namespace
