@@ -10,6 +10,7 @@
 
 #include "app/boot_scene.h"
 #include "app/script_runner.h"
+#include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/input/injected_input_source.h"
@@ -21,6 +22,7 @@
 #include "platform/resources/resource_catalogue.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/sqlite_pref_store.h"
+#include "platform/tween/tweens.h"
 
 namespace app {
 
@@ -118,6 +120,9 @@ int RunHost(const CommandLine& options) {
         return 1;
     }
     engineApp.Add(std::move(renderer));
+    engineApp.Add(std::make_unique<engine::Tweens>());
+    auto& audio = engineApp.Add(engine::Audio::Create(options.headless));
+    audio.Load(resources / "audio.json");
 
     input.quitRequested.Add([&] { engineApp.Quit(); });
     input.focusChanged.Add([&](bool focused) { engineApp.SendApplicationFocus(focused); });

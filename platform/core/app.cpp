@@ -52,7 +52,7 @@ void App::Step() {
     time_.realtime = dynamic_cast<FixedClock*>(clock_.get()) ? time_.unscaledTime : clock_->Now();
     const long long frame = time_.frameCount;
 
-    for (auto& s : services_) s.service->OnPollInput();
+    ForEachService(&Service::OnPollInput);
     RunStarts();
     RunUpdates(false);
 
@@ -60,24 +60,29 @@ void App::Step() {
     if (!pendingAssetUnloads_.empty()) {
         auto ops = std::move(pendingAssetUnloads_);
         pendingAssetUnloads_.clear();
-        for (auto& s : services_) s.service->OnUnloadUnusedAssets();
+        ForEachService(&Service::OnUnloadUnusedAssets);
         for (auto& op : ops) op->Complete();
     }
-    for (auto& s : services_) s.service->OnAdvanceAsync();
+    ForEachService(&Service::OnAdvanceAsync);
 
     routines_.ResumeFrameWaits(frame, time_.time, time_.realtime);
-    for (auto& s : services_) s.service->OnAfterRoutines();
+    ForEachService(&Service::OnAfterRoutines);
     RunUpdates(true);
 
     if (WillThisFrameRender()) {
-        for (auto& s : services_) s.service->OnRender();
+        ForEachService(&Service::OnRender);
         RunGui();
-        for (auto& s : services_) s.service->OnAfterGui();
+        ForEachService(&Service::OnAfterGui);
     }
     routines_.ResumeEndOfFrame(frame);
-    for (auto& s : services_) s.service->OnEndOfFrame();
+    ForEachService(&Service::OnEndOfFrame);
     FreeDestroyed();
     scenes_.FreeUnloaded();
+}
+
+void App::ForEachService(void (Service::*step)()) {
+    // By index: a step may add a service.
+    for (size_t i = 0; i < services_.size(); ++i) (services_[i].service.get()->*step)();
 }
 
 void App::RunStarts() {
@@ -153,7 +158,7 @@ void App::RunQuitSteps() {
     for (auto& c : targets) {
         if (c) Lifecycle::CallQuit(*c);
     }
-    for (auto& s : services_) s.service->OnQuit();
+    ForEachService(&Service::OnQuit);
     routines_.StopAll();
     scenes_.UnloadAll();
     FreeDestroyed();

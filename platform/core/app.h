@@ -123,6 +123,7 @@ public:
     StepDemand& stepDemand() { return demand_; }
 
 private:
+    void ForEachService(void (Service::*step)());
     void RunStarts();
     void RunUpdates(bool late);
     void RunGui();
