@@ -140,7 +140,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
     UpdateBounds();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
+    // From where the finger went down: the content stays under it, threshold and all.
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.pressPosition,
                                                              PressEventCamera(e), pointerStart_);
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
