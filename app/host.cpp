@@ -23,6 +23,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/sqlite_pref_store.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_system.h"
 
 namespace app {
 
@@ -121,6 +122,7 @@ int RunHost(const CommandLine& options) {
     }
     engineApp.Add(std::move(renderer));
     engineApp.Add(std::make_unique<engine::Tweens>());
+    ui::UiSystem::Install(engineApp);
     auto& audio = engineApp.Add(engine::Audio::Create(options.headless));
     audio.Load(resources / "audio.json");
 
