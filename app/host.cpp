@@ -10,6 +10,7 @@
 
 #include "app/boot_scene.h"
 #include "app/script_runner.h"
+#include "scenes/game_content.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
@@ -131,6 +132,7 @@ int RunHost(const CommandLine& options) {
     if (!options.headless) SDL_DisableScreenSaver();  // the player is watching, not typing
 
     RegisterEngineScenes(engineApp);
+    scenes::RegisterGameContent(engineApp);
     const std::string startScene = options.scene.empty() ? kBootSceneName : options.scene;
     if (!engineApp.scenes().LoadScene(startScene)) {
         std::fprintf(stderr, "tavotown: no scene named '%s'\n", startScene.c_str());

@@ -26,6 +26,10 @@ SceneObject* TemplateRegistry::Instantiate(const std::string& path, SceneObject*
     return root;
 }
 
+SceneObject* ObjectTemplate::Instantiate(SceneObject* parent) const {
+    return App::Current().templates().Instantiate(path_, parent);
+}
+
 SceneObject* TemplateRef::Instantiate(SceneObject* parent) const {
     return App::Current().templates().Instantiate(path, parent);
 }

@@ -1,0 +1,16 @@
+#include "kit/sound_player.h"
+
+#include "platform/core/app.h"
+
+namespace Tavokit {
+
+ISoundPlayer* FindSoundPlayer() {
+    engine::App* app = engine::App::TryCurrent();
+    return app ? app->FindObjectOfType<ISoundPlayer>() : nullptr;
+}
+
+void PlaySound(const std::string& clip) {
+    if (ISoundPlayer* player = FindSoundPlayer()) player->Play(clip);
+}
+
+}  // namespace Tavokit
