@@ -3,6 +3,7 @@
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/scroll_list_reset.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_query.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
@@ -114,6 +115,24 @@ TEST_F(ScrollView, ListResetPutsItBackAtTheTop) {
     reset->ResetScroll();
     EXPECT_NEAR(ContentY(), 0, 1e-3f);
     EXPECT_EQ(scroll->velocity().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollView, QueriesReportVisibleRectsAndTheHoldingView) {
+    SceneObject* row0 = scroll->content->sceneObject()->GetChild(0);
+    SceneObject* row5 = scroll->content->sceneObject()->GetChild(5);
+    Rect r;
+    ASSERT_TRUE(ScreenRectOf(row0, r));
+    EXPECT_EQ(r, (Rect{540, 260, 200, 100}));  // top-left origin
+    EXPECT_EQ(VisibleScreenRectOf(row0), (Rect{540, 260, 200, 100}));
+    EXPECT_TRUE(VisibleScreenRectOf(row5).empty());
+    EXPECT_EQ(ScrollViewHolding(row5), scroll);
+    EXPECT_EQ(ScrollViewHolding(view), nullptr);
+    scroll->SetVerticalNormalizedPosition(1 - 350.0f / 800.0f);  // row 5 half in view
+    EXPECT_EQ(VisibleScreenRectOf(row5), (Rect{540, 410, 200, 50}));
 }
 
 }  // namespace
