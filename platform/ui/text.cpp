@@ -9,12 +9,14 @@
 namespace ui {
 
 void Text::SetText(std::string value) {
+    if (value == text_) return;
     text_ = std::move(value);
+    ++textVersion_;
 }
 
 Text::Key Text::CurrentKey(float scale) const {
     Key k;
-    k.text = text_;
+    k.textVersion = textVersion_;
     k.fontSize = fontSize;
     k.style = fontStyle;
     k.alignment = alignment;
@@ -41,7 +43,7 @@ TextLayoutSettings Text::Settings(const Key& k) const {
 
 void Text::Rasterise(const Key& k) {
     TextStyle base{k.color, k.fontSize, k.style == FontStyle::Bold};
-    layout_ = LayOutText(ParseRichText(k.text, base, k.rich), Settings(k), true);
+    layout_ = LayOutText(ParseRichText(text_, base, k.rich), Settings(k), true);
     ++rasterCount_;
     key_ = k;
     haveRaster_ = true;

@@ -48,8 +48,9 @@ public:
     bool bakesColor() const override { return true; }
 
 private:
+    // What the picture depends on; the text by its version, so checking costs no copy.
     struct Key {
-        std::string text;
+        unsigned long long textVersion = 0;
         int fontSize = 0;
         FontStyle style = FontStyle::Normal;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -67,6 +68,7 @@ private:
     void Rasterise(const Key& k);
 
     std::string text_;
+    unsigned long long textVersion_ = 1;
     std::shared_ptr<engine::Texture2D> texture_;
     TextRaster layout_;  // pixels dropped once uploaded; line boxes kept
     Key key_;
