@@ -53,7 +53,7 @@ void Screen::SetSize(int width, int height) {
 }
 
 void Screen::SetDpi(float dpi) {
-    if (dpi > 0) state().dpi = dpi;
+    if (dpi >= 0) state().dpi = dpi;  // 0: the density is unknown
 }
 
 void Screen::SetSafeArea(const Rect& area) {
