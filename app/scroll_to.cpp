@@ -6,21 +6,19 @@
 #include "app/object_lookup.h"
 #include "platform/core/app.h"
 #include "platform/input/injected_input_source.h"
-#include "platform/ui/clip_region.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_query.h"
 
 namespace app {
 
 namespace {
 
-// The nearest clipping ancestor: the scroll view's viewport.
+// The viewport of the scroll view whose content holds the target.
 const engine::SceneObject* ViewportOf(const engine::SceneObject& target) {
-    for (const engine::SceneObject* a = target.parent(); a; a = a->parent()) {
-        for (auto& c : a->components()) {
-            auto* clip = dynamic_cast<const ui::ClipRegion*>(c.get());
-            if (clip && !c->IsDestroyed() && clip->clipping()) return a;
-        }
-    }
-    return nullptr;
+    ui::ScrollRect* scroll = ui::ScrollViewHolding(&target);
+    if (!scroll || !scroll->viewRect()) return nullptr;
+    return scroll->viewRect()->sceneObject();
 }
 
 // How far the target must move along one axis to sit inside [lo, hi].
