@@ -1,0 +1,17 @@
+#pragma once
+// A plain waiting indicator with no progress (a town's resources loading). At most one is
+// shown; showing again replaces it.
+#include "platform/core/app.h"
+
+namespace Tavokit {
+
+class TavoWaiting : public engine::Component {
+public:
+    // Null (after logging) when the template "TavoWaiting" is not packaged.
+    static TavoWaiting* Show();
+    static void Hide();
+
+    static inline engine::Ref<TavoWaiting> s_waiting;
+};
+
+}  // namespace Tavokit

@@ -1,0 +1,58 @@
+// "TavoProgressBar": a sky backdrop that hides the scene being added, a framed loading picture,
+// a "Loading..." line and the progress bar. The panel shows the next picture each time it opens.
+#include "kit/loading_picture_trigger.h"
+#include "kit/tavo_progress_bar.h"
+#include "platform/ui/slider.h"
+#include "scenes/kit_template_builders.h"
+#include "scenes/kit_template_parts.h"
+
+namespace scenes {
+
+namespace {
+constexpr engine::Color kBackdropColor{0.78f, 0.91f, 1.0f, 1};
+constexpr ui::Vec2 kPictureSize{512, 288};
+constexpr ui::Vec2 kFrameSize{560, 336};
+constexpr ui::Vec2 kBarSize{560, 48};
+}  // namespace
+
+engine::SceneObject* BuildProgressBarTemplate(engine::SceneObject* parent) {
+    engine::SceneObject* root =
+        CreateOverlayRoot("TavoProgressBar", parent, kProgressBarSortingOrder);
+    auto* bar = root->AddComponent<Tavokit::TavoProgressBar>();
+
+    engine::SceneObject* panel = ui::CreateUIObject("loading_panel", root);
+    StretchToParent(panel);
+    bar->goLoadingProgress = panel;
+    CreateBlocker(panel, kBackdropColor);
+
+    engine::SceneObject* frame =
+        CreateImage("picture_frame", panel, "ui/panel_message", kFrameSize)->sceneObject();
+    ui::RectOf(frame)->SetAnchoredPosition({0, 50});
+    ui::Image* picture = CreateImage("random_img", frame, "loading/loading_01", kPictureSize);
+    picture->raycastTarget = false;
+    bar->random_img = picture;
+
+    ui::Text* label = CreateLabel("txt_loading", panel, "Loading...", 34,
+                                  ui::TextAnchor::MiddleCenter, {560, 50});
+    label->fontStyle = ui::FontStyle::Bold;
+    ui::RectOf(label)->SetAnchoredPosition({0, -160});
+
+    ui::Image* track = CreateImage("loading_slider", panel, "ui/progress_frame", kBarSize);
+    track->raycastTarget = false;
+    ui::RectOf(track)->SetAnchoredPosition({0, -220});
+    auto* slider = track->sceneObject()->AddComponent<ui::Slider>();
+    // It shows progress; a finger must not move it.
+    slider->transition = ui::Transition::None;
+    slider->SetInteractable(false);
+    ui::Image* fill = CreateImage("fill", track->sceneObject(), "ui/progress_fill", {0, 0});
+    fill->raycastTarget = false;
+    StretchToParent(fill->sceneObject());
+    slider->fillRect = ui::RectOf(fill);
+    bar->loading_slider = slider;
+
+    // Last, so the picture is chosen once everything above is configured.
+    panel->AddComponent<Tavokit::LoadingPictureTrigger>();
+    return root;
+}
+
+}  // namespace scenes
