@@ -7,7 +7,7 @@
 namespace scenes {
 
 namespace {
-constexpr ui::Vec2 kPanelSize{640, 400};
+constexpr ui::Vec2 kPanelSize{640, 440};
 constexpr ui::Vec2 kButtonSize{240, 96};
 constexpr float kButtonRowY = -118;
 constexpr float kTwoButtonOffsetX = 136;
@@ -25,11 +25,11 @@ engine::SceneObject* BuildMessageBoxTemplate(engine::SceneObject* parent) {
     ui::Text* title =
         CreateLabel("txt_title", panel, "", 42, ui::TextAnchor::MiddleCenter, {560, 60});
     title->fontStyle = ui::FontStyle::Bold;
-    ui::RectOf(title)->SetAnchoredPosition({0, 128});
+    ui::RectOf(title)->SetAnchoredPosition({0, 150});
     box->txt_title = title;
 
-    ui::Text* msg = CreateLabel("txt_msg", panel, "", 32, ui::TextAnchor::MiddleCenter, {540, 130});
-    ui::RectOf(msg)->SetAnchoredPosition({0, 24});
+    ui::Text* msg = CreateLabel("txt_msg", panel, "", 32, ui::TextAnchor::MiddleCenter, {540, 140});
+    ui::RectOf(msg)->SetAnchoredPosition({0, 36});
     box->txt_msg = msg;
 
     engine::SceneObject* one = ui::CreateUIObject("one_button", panel);

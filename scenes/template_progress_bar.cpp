@@ -11,7 +11,7 @@ namespace scenes {
 namespace {
 constexpr engine::Color kBackdropColor{0.78f, 0.91f, 1.0f, 1};
 constexpr ui::Vec2 kPictureSize{512, 288};
-constexpr ui::Vec2 kFrameSize{560, 336};
+constexpr ui::Vec2 kFrameSize{592, 368};
 constexpr ui::Vec2 kBarSize{560, 48};
 }  // namespace
 
@@ -27,7 +27,7 @@ engine::SceneObject* BuildProgressBarTemplate(engine::SceneObject* parent) {
 
     engine::SceneObject* frame =
         CreateImage("picture_frame", panel, "ui/panel_message", kFrameSize)->sceneObject();
-    ui::RectOf(frame)->SetAnchoredPosition({0, 50});
+    ui::RectOf(frame)->SetAnchoredPosition({0, 60});
     ui::Image* picture = CreateImage("random_img", frame, "loading/loading_01", kPictureSize);
     picture->raycastTarget = false;
     bar->random_img = picture;
@@ -35,11 +35,11 @@ engine::SceneObject* BuildProgressBarTemplate(engine::SceneObject* parent) {
     ui::Text* label = CreateLabel("txt_loading", panel, "Loading...", 34,
                                   ui::TextAnchor::MiddleCenter, {560, 50});
     label->fontStyle = ui::FontStyle::Bold;
-    ui::RectOf(label)->SetAnchoredPosition({0, -160});
+    ui::RectOf(label)->SetAnchoredPosition({0, -170});
 
     ui::Image* track = CreateImage("loading_slider", panel, "ui/progress_frame", kBarSize);
     track->raycastTarget = false;
-    ui::RectOf(track)->SetAnchoredPosition({0, -220});
+    ui::RectOf(track)->SetAnchoredPosition({0, -232});
     auto* slider = track->sceneObject()->AddComponent<ui::Slider>();
     // It shows progress; a finger must not move it.
     slider->transition = ui::Transition::None;
