@@ -1,8 +1,7 @@
 #include "platform/services/analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"

@@ -1,0 +1,33 @@
+#include "platform/services/desktop_services.h"
+
+#include <memory>
+
+#include "platform/services/ads_overlay.h"
+#include "platform/services/analytics.h"
+#include "platform/services/device.h"
+#include "platform/services/gallery.h"
+#include "platform/services/mobile_ads_sim.h"
+#include "platform/services/share.h"
+#include "platform/services/vibrator.h"
+#include "platform/services/video_ads_sim.h"
+
+namespace engine {
+
+void AddDesktopServices(App& app, const DesktopServiceOptions& options) {
+    app.Add(std::make_unique<Analytics>(options.dataFolder / "analytics.jsonl"));
+    app.Add(std::make_unique<Device>(options.dataFolder / "urls.jsonl", options.headless));
+    app.Add(std::make_unique<Vibrator>());
+    app.Add(std::make_unique<Share>(options.dataFolder / "shares.jsonl"));
+    app.Add(std::make_unique<Gallery>(options.picturesFolder, options.galleryPermissionGranted));
+    AdsOverlay& overlay = app.Add(
+        std::make_unique<AdsOverlay>(Vec2{options.ads.bannerWidth, options.ads.bannerHeight}));
+    app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(options.ads, overlay));
+    app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(options.ads, overlay));
+}
+
+AdsSimConfig LoadRunAdsConfig(const std::filesystem::path& resourceFolder,
+                              const std::filesystem::path& adsFile) {
+    return LoadAdsSimConfig(adsFile.empty() ? resourceFolder / "ads.json" : adsFile);
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "platform/services/mobile_ads_sim_ads.h"
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+const AdError kNoFill{"No fill."};
+}
+
+bool SimAdBase::BeginLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self) {
+    if (state_ == SimAdState::Destroyed) return false;
+    MobileAdsSimulator* s = sim();
+    if (!s) return false;
+    state_ = SimAdState::Loading;
+    s->RequestLoad(kind, std::move(self), ++generation_);
+    return true;
+}
+
+// Banner ---------------------------------------------------------------------------------
+
+SimBannerView::~SimBannerView() {
+    if (MobileAdsSimulator* s = sim()) s->HideBanner(this);
+}
+
+void SimBannerView::LoadAd(const AdRequest&) {
+    BeginLoad(AdKind::Banner, weak_from_this());
+}
+
+void SimBannerView::FinishLoad(long long generation, bool filled) {
+    if (!IsCurrentLoad(generation)) return;
+    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
+    Apply();
+    if (filled) {
+        OnAdLoaded.Invoke();
+    } else {
+        OnAdFailedToLoad.Invoke(kNoFill);
+    }
+}
+
+void SimBannerView::Apply() {
+    MobileAdsSimulator* s = sim();
+    if (!s) return;
+    if (state_ == SimAdState::Loaded && visible_) {
+        s->ShowBanner(this, position_);
+    } else {
+        s->HideBanner(this);
+    }
+}
+
+void SimBannerView::Show() {
+    if (state_ == SimAdState::Destroyed) return;
+    visible_ = true;
+    Apply();
+}
+
+void SimBannerView::Hide() {
+    if (state_ == SimAdState::Destroyed) return;
+    visible_ = false;
+    Apply();
+}
+
+void SimBannerView::Destroy() {
+    if (state_ == SimAdState::Destroyed) return;
+    state_ = SimAdState::Destroyed;
+    Apply();
+}
+
+// Interstitial ---------------------------------------------------------------------------
+
+SimInterstitialAd::~SimInterstitialAd() {
+    MobileAdsSimulator* s = sim();
+    if (s && showing_) s->overlay().DismissFullScreen();
+}
+
+void SimInterstitialAd::LoadAd(const AdRequest&) {
+    if (showing_) return;  // a showing ad is spent; the game makes a new one
+    BeginLoad(AdKind::Interstitial, weak_from_this());
+}
+
+void SimInterstitialAd::FinishLoad(long long generation, bool filled) {
+    if (!IsCurrentLoad(generation)) return;
+    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
+    if (filled) {
+        OnAdLoaded.Invoke();
+    } else {
+        OnAdFailedToLoad.Invoke(kNoFill);
+    }
+}
+
+void SimInterstitialAd::Show() {
+    MobileAdsSimulator* s = sim();
+    if (!s || state_ != SimAdState::Loaded) {
+        LogWarning("ads: the interstitial is not loaded and is not shown");
+        return;
+    }
+    const AdKindConfig& kind = s->config().interstitial;
+    FullScreenAd ad;
+    ad.name = "ad_interstitial";
+    ad.title = "Test ad: interstitial";
+    ad.lengthSeconds = kind.showSeconds;
+    ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
+    std::weak_ptr<SimInterstitialAd> weak = weak_from_this();
+    ad.onEnd = [weak](AdEnd how) {
+        std::shared_ptr<SimInterstitialAd> self = weak.lock();
+        if (!self) return;
+        self->showing_ = false;
+        if (how != AdEnd::Dismissed) self->OnAdClosed.Invoke();
+    };
+    if (!s->overlay().ShowFullScreen(std::move(ad))) return;
+    state_ = SimAdState::Shown;
+    showing_ = true;
+    OnAdOpening.Invoke();
+}
+
+void SimInterstitialAd::Destroy() {
+    if (state_ == SimAdState::Destroyed) return;
+    state_ = SimAdState::Destroyed;
+    MobileAdsSimulator* s = sim();
+    if (s && showing_) {
+        showing_ = false;
+        s->overlay().DismissFullScreen();
+    }
+}
+
+// Rewarded -------------------------------------------------------------------------------
+
+SimRewardedAd::~SimRewardedAd() {
+    MobileAdsSimulator* s = sim();
+    if (s && showing_) s->overlay().DismissFullScreen();
+}
+
+void SimRewardedAd::LoadAd(const AdRequest&) {
+    if (showing_) return;
+    BeginLoad(AdKind::Rewarded, weak_from_this());
+}
+
+void SimRewardedAd::FinishLoad(long long generation, bool filled) {
+    if (!IsCurrentLoad(generation)) return;
+    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
+    if (filled) {
+        OnAdLoaded.Invoke();
+    } else {
+        OnAdFailedToLoad.Invoke(kNoFill);
+    }
+}
+
+void SimRewardedAd::Show() {
+    MobileAdsSimulator* s = sim();
+    if (!s || state_ != SimAdState::Loaded) {
+        OnAdFailedToShow.Invoke(AdError{"The ad is not ready to be shown."});
+        return;
+    }
+    const AdKindConfig& kind = s->config().rewarded;
+    FullScreenAd ad;
+    ad.name = "ad_rewarded";
+    ad.title = "Test ad: rewarded";
+    ad.lengthSeconds = kind.showSeconds;
+    // A rewarded ad can always be closed; closing early gives up the reward.
+    ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
+    std::weak_ptr<SimRewardedAd> weak = weak_from_this();
+    const Reward reward{s->config().rewardType, s->config().rewardAmount};
+    ad.onCountdownEnd = [weak, reward] {
+        if (std::shared_ptr<SimRewardedAd> self = weak.lock())
+            self->OnUserEarnedReward.Invoke(reward);
+    };
+    ad.onEnd = [weak](AdEnd how) {
+        std::shared_ptr<SimRewardedAd> self = weak.lock();
+        if (!self) return;
+        self->showing_ = false;
+        if (how != AdEnd::Dismissed) self->OnAdClosed.Invoke();
+    };
+    if (!s->overlay().ShowFullScreen(std::move(ad))) {
+        OnAdFailedToShow.Invoke(AdError{"Another ad is showing."});
+        return;
+    }
+    state_ = SimAdState::Shown;
+    showing_ = true;
+    OnAdOpening.Invoke();
+}
+
+void SimRewardedAd::Destroy() {
+    if (state_ == SimAdState::Destroyed) return;
+    state_ = SimAdState::Destroyed;
+    MobileAdsSimulator* s = sim();
+    if (s && showing_) {
+        showing_ = false;
+        s->overlay().DismissFullScreen();
+    }
+}
+
+}  // namespace engine
