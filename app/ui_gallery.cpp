@@ -67,11 +67,13 @@ Status BuildHeader(engine::SceneObject* canvas) {
     prt->SetAnchoredPosition({-24, 0});
 
     ui::LabelStyle statusStyle;
-    statusStyle.fontSize = 20;
+    statusStyle.fontSize = 18;
     statusStyle.color = Hex(kInk);
     statusStyle.fontStyle = ui::FontStyle::Normal;
     Status status;
     status.label = ui::CreateLabel(kStatusName, pill->sceneObject(), kNothingYet, statusStyle, 8);
+    // One line always: a long name runs to the pill's edges rather than doubling its height.
+    status.label->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
     return status;
 }
 
