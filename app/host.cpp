@@ -21,6 +21,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resource_catalogue.h"
+#include "platform/services/desktop_services.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/sqlite_pref_store.h"
 #include "platform/tween/tweens.h"
@@ -111,6 +112,10 @@ int RunHost(const CommandLine& options) {
                                           : std::filesystem::path(options.resourcesDir);
     auto& catalogue = engineApp.Add(std::make_unique<engine::ResourceCatalogue>(resources));
     engine::RegisterRenderLoaders(catalogue);
+    engine::AddDesktopServices(
+        engineApp, {folders.persistentData(), folders.pictures(), options.headless,
+                    options.galleryPermissionGranted,
+                    engine::LoadRunAdsConfig(resources, options.adsFile)});
 
     engine::Screen::SetSize(options.width, options.height);
     std::unique_ptr<engine::Renderer> renderer =

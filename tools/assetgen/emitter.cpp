@@ -117,6 +117,11 @@ void Emitter::asset(const std::string& path, const nlohmann::ordered_json& data)
     writeJson(path + ".asset.json", data);
 }
 
+void Emitter::jsonText(const std::string& path, const nlohmann::ordered_json& data) {
+    claim(path);
+    writeJson(path + ".json", data);
+}
+
 void Emitter::finish() {
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
     for (const EmittedSound& s : sounds_) {

@@ -56,6 +56,8 @@ public:
     void sound(const std::string& name, const std::vector<float>& samples, AudioCategory category,
                bool loop);
     void asset(const std::string& path, const nlohmann::ordered_json& data);
+    // A JSON text resource, PATH.json (configuration the engine reads, such as ads.json).
+    void jsonText(const std::string& path, const nlohmann::ordered_json& data);
     // Writes the audio configuration; call once after every family ran.
     void finish();
 

@@ -1,0 +1,79 @@
+// "prefabs/prefab_AdsManager": the ads object with its two network managers and their settings,
+// and the debug panel (five buttons down the left edge), shown only with UsingDebugUI.
+#include "scenes/template_ads_manager.h"
+
+#include "ads/ads_manager.h"
+#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
+#include "scenes/kit_template_parts.h"
+
+namespace scenes {
+
+namespace {
+
+// Above the game and the kit's overlays, below the ads simulator's own canvas.
+constexpr int kAdsDebugSortingOrder = 29000;
+
+struct DebugButton {
+    const char* name;
+    const char* label;
+    void (TavoSDK::AdsManager::*action)();
+};
+
+constexpr DebugButton kDebugButtons[] = {
+    {"btn_ads_rewarded", "Rewarded", &TavoSDK::AdsManager::OnButtonShowRewardedVideo},
+    {"btn_ads_interstitial", "Interstitial", &TavoSDK::AdsManager::OnButtonShowInterstitial},
+    {"btn_ads_banner_show", "Show banner", &TavoSDK::AdsManager::OnButtonShowBanner},
+    {"btn_ads_banner_hide", "Hide banner", &TavoSDK::AdsManager::OnButtonHideBanner},
+    {"btn_ads_banner_destroy", "Destroy banner", &TavoSDK::AdsManager::OnButtonDestroyBanner},
+};
+
+void BuildDebugPanel(TavoSDK::AdsManager& manager, engine::SceneObject* root) {
+    engine::SceneObject* panel = CreateOverlayRoot("ads_debug_panel", root, kAdsDebugSortingOrder);
+    float y = 220;
+    for (const DebugButton& b : kDebugButtons) {
+        ui::Button* button =
+            CreateButton(b.name, panel, "ui/btn_secondary", b.label, {-520, y}, {220, 90});
+        button->onClick.Add([target = engine::Ref<TavoSDK::AdsManager>(&manager), b] {
+            if (target) (target.get()->*b.action)();
+        });
+        y -= 110;
+    }
+    manager.m_root = panel->transform();
+}
+
+}  // namespace
+
+engine::SceneObject* BuildAdsManagerTemplate(engine::SceneObject* parent) {
+    engine::SceneObject* root = engine::SceneObject::Create("prefab_AdsManager", parent);
+
+    auto* ads = root->AddComponent<TavoSDK::AdsManager>();
+    ads->market_title = "Tavo Town";
+    ads->market_android_url = "https://play.google.com/store/apps/details?id=com.tavo.tavotown";
+    ads->market_ios_url = "https://apps.apple.com/app/id1544102733";
+    ads->UsingDebugUI = false;
+
+    auto* primary = root->AddComponent<TavoSDK::PrimaryAdsManager>();
+    primary->AOS_banner_id = "ca-app-pub-5270418392364816/7016532940";
+    primary->AOS_interstitial_id = "ca-app-pub-5270418392364816/3842601177";
+    primary->AOS_reward_id = "ca-app-pub-5270418392364816/9128473605";
+    primary->IOS_banner_id = "ca-app-pub-5270418392364816/2519064838";
+    primary->IOS_interstitial_id = "ca-app-pub-5270418392364816/6380915442";
+    primary->IOS_reward_id = "ca-app-pub-5270418392364816/4157390286";
+    primary->AutoStart_Banner = false;  // the world screen shows it in its select mode
+    primary->position = engine::AdPosition::Bottom;
+
+    auto* video = root->AddComponent<TavoSDK::VideoAdsManager>();
+    video->AOS_id = "4417283";
+    video->IOS_id = "4417282";
+    video->position = engine::BannerPosition::BottomCenter;
+
+    BuildDebugPanel(*ads, root);
+    return root;
+}
+
+void RegisterAdsManagerTemplate(engine::App& app) {
+    app.templates().Register(TavoSDK::AdsManager::kTemplatePath, BuildAdsManagerTemplate);
+}
+
+}  // namespace scenes
