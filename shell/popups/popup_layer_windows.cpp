@@ -49,7 +49,7 @@ engine::SceneObject* BuildSettingPopup(engine::SceneObject* root) {
     });
 
     MakeClose(RoundButton<Tavokit::ButtonScroll>("btn_popup_close", panel, "ui/icon_close",
-                                                 {262, 202}, 84, kCoral));
+                                                 {246, 186}, 80, kCoral));
     panel->SetActive(false);
     return panel;
 }
