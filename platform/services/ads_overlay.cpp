@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/services/ads_sim_config.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -126,7 +127,7 @@ void AdsOverlay::BuildScreen() {
 
 void AdsOverlay::Refresh(double elapsed) {
     const FullScreenAd& ad = screen_.ad;
-    auto due = [&](double at) { return at >= 0 && elapsed >= at; };
+    auto due = [&](double at) { return at >= 0 && elapsed + kAdsClockSlack >= at; };
     if (screen_.close && due(ad.closeAfterSeconds) != screen_.close->activeSelf()) {
         screen_.close->SetActive(due(ad.closeAfterSeconds));
     }
@@ -134,7 +135,9 @@ void AdsOverlay::Refresh(double elapsed) {
         screen_.skip->SetActive(due(ad.skipAfterSeconds));
     }
     // The label changes once a second, so its text is not rasterised every frame.
-    int left = ad.lengthSeconds > 0 ? static_cast<int>(std::ceil(ad.lengthSeconds - elapsed)) : 0;
+    int left = ad.lengthSeconds > 0
+                   ? static_cast<int>(std::ceil(ad.lengthSeconds - elapsed - kAdsClockSlack))
+                   : 0;
     if (left < 0) left = 0;
     if (left != screen_.shownCount && screen_.countdown) {
         screen_.shownCount = left;
@@ -152,7 +155,7 @@ void AdsOverlay::OnAdvanceAsync() {
     const double elapsed = Now() - screen_.shownAt;
     Refresh(elapsed);
     if (screen_.ad.lengthSeconds > 0 && !screen_.countdownDone &&
-        elapsed >= screen_.ad.lengthSeconds) {
+        elapsed + kAdsClockSlack >= screen_.ad.lengthSeconds) {
         screen_.countdownDone = true;
         // A copy: the listener may end this very ad.
         auto onCountdownEnd = screen_.ad.onCountdownEnd;

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Frame steps add up with rounding error (thirty steps of 1/60 s fall just short of 0.5 s); a
+// time that is due within this much counts as reached, so a 0.5 s load ends on frame 30.
+inline constexpr double kAdsClockSlack = 1e-6;
+
 // The kinds of ad the simulator knows; each has its own settings and fill counter.
 enum class AdKind { Banner = 0, Interstitial = 1, Rewarded = 2, Video = 3 };
 

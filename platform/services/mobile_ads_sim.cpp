@@ -57,7 +57,7 @@ void MobileAdsSimulator::OnAdvanceAsync() {
     // Finished loads leave the list before anyone hears of them: listeners start new loads.
     std::vector<PendingLoad> due;
     for (size_t i = 0; i < pending_.size();) {
-        if (pending_[i].dueAt <= now) {
+        if (pending_[i].dueAt <= now + kAdsClockSlack) {
             due.push_back(std::move(pending_[i]));
             pending_.erase(pending_.begin() + static_cast<long>(i));
         } else {

@@ -67,10 +67,11 @@ void VideoAdsSimulator::OnAdvanceAsync() {
     if (!initialized_) return;
     const double now = App::Current().time().unscaledTime;
     for (auto& [name, p] : placements_) {
-        if (p.state == State::Loading && p.dueAt <= now) {
+        if (p.state == State::Loading && p.dueAt <= now + kAdsClockSlack) {
             p.state = p.fills ? State::Ready : State::NoFill;
             p.dueAt = now + config_.retrySeconds;
-        } else if (p.state == State::NoFill && config_.retrySeconds > 0 && p.dueAt <= now) {
+        } else if (p.state == State::NoFill && config_.retrySeconds > 0 &&
+                   p.dueAt <= now + kAdsClockSlack) {
             StartLoad(p, config_.Kind(p.kind).loadSeconds);
         }
     }

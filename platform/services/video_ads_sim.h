@@ -21,6 +21,7 @@ public:
     bool isSupported() const override { return true; }
     void Initialize(const std::string& gameId, bool testMode) override;
     bool isInitialized() const override { return initialized_; }
+    using VideoAdsNetwork::IsReady;
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, ResultCallback callback = {}) override;
 

@@ -1,0 +1,87 @@
+#pragma once
+// The ads simulator on a 1280x720 headless screen with an event system and injected input, so
+// its buttons are pressed the way a player (or a script) presses them. No renderer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/app.h"
+#include "platform/input/injected_input_source.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/services/ads_overlay.h"
+#include "platform/services/mobile_ads_sim.h"
+#include "platform/services/video_ads_sim.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/standalone_input_module.h"
+#include "platform/ui/ui_query.h"
+#include "platform/ui/ui_system.h"
+
+namespace ads_sim_test {
+
+using namespace engine;
+
+// The first active object of that name in tree order, or null.
+inline SceneObject* FindActive(App& app, const std::string& name) {
+    SceneObject* found = nullptr;
+    app.ForEachObject(
+        [&](SceneObject* o) {
+            if (!found && o->name() == name) found = o;
+        },
+        false);
+    return found;
+}
+
+class AdsSimFixture : public ::testing::Test {
+protected:
+    AdsSimFixture() {
+        app.log().SetEnabled(false);
+        auto source = std::make_unique<InjectedInputSource>();
+        input = source.get();
+        app.Add<Input>(std::make_unique<Input>(std::move(source)));
+        ui::UiSystem::Install(app);
+        Screen::SetSize(1280, 720);
+        SceneObject* es = SceneObject::Create("event_system");
+        es->AddComponent<ui::EventSystem>();
+        es->AddComponent<ui::StandaloneInputModule>();
+        // The game keeps its event system across scene changes; so does the fixture.
+        app.scenes().DontDestroyOnLoad(es);
+    }
+
+    // Adds the overlay and both networks with `config`.
+    void Start(const AdsSimConfig& config) {
+        overlay = &app.Add(std::make_unique<AdsOverlay>());
+        mobile = static_cast<MobileAdsSimulator*>(
+            &app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(config, *overlay)));
+        video = static_cast<VideoAdsSimulator*>(
+            &app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(config, *overlay)));
+    }
+
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) app.Step();
+    }
+    // Steps until at least `seconds` more of the engine's clock have passed.
+    void Seconds(double seconds) {
+        const double until = app.time().unscaledTime + seconds - 1e-9;
+        while (app.time().unscaledTime < until) app.Step();
+    }
+    SceneObject* Find(const std::string& name) { return FindActive(app, name); }
+    // Taps the centre of the named object through the event system; false when it is not there.
+    bool Tap(const std::string& name) {
+        SceneObject* o = Find(name);
+        Rect r;
+        if (!o || !ui::ScreenRectOf(o, r)) return false;
+        input->Tap(r.x + r.width / 2, r.y + r.height / 2);
+        Frames(3);
+        return true;
+    }
+
+    App app;
+    InjectedInputSource* input = nullptr;
+    AdsOverlay* overlay = nullptr;
+    MobileAdsSimulator* mobile = nullptr;
+    VideoAdsSimulator* video = nullptr;
+};
+
+}  // namespace ads_sim_test
