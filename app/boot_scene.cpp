@@ -5,11 +5,6 @@
 
 namespace app {
 
-void RegisterEngineScenes(engine::App& app) {
-    // Empty for now: the game's root component joins it when the shell is built.
-    app.scenes().Register(kBootSceneName,
-                          [](engine::Scene&) { engine::SceneObject::Create("boot"); });
-    RegisterUiGalleryScene(app);
-}
+void RegisterEngineScenes(engine::App& app) { RegisterUiGalleryScene(app); }
 
 }  // namespace app

@@ -6,9 +6,7 @@ class App;
 
 namespace app {
 
-inline constexpr const char* kBootSceneName = "boot";
-
-// Registers the boot scene (the game's root lives there) and the engine's own sample scenes.
+// Registers the engine's own sample scenes (the game registers its boot and content scenes).
 void RegisterEngineScenes(engine::App& app);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/boot_scene.h"
 #include "app/script_runner.h"
 #include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
@@ -138,7 +139,7 @@ int RunHost(const CommandLine& options) {
 
     RegisterEngineScenes(engineApp);
     scenes::RegisterGameContent(engineApp);
-    const std::string startScene = options.scene.empty() ? kBootSceneName : options.scene;
+    const std::string startScene = options.scene.empty() ? scenes::kBootScene : options.scene;
     if (!engineApp.scenes().LoadScene(startScene)) {
         std::fprintf(stderr, "tavotown: no scene named '%s'\n", startScene.c_str());
         return 1;

@@ -1,5 +1,8 @@
 #include "scenes/game_content.h"
 
+#include "kit/setting.h"
+#include "platform/resources/resource_catalogue.h"
+#include "scenes/game_scenes.h"
 #include "scenes/kit_templates.h"
 #include "scenes/template_ads_manager.h"
 
@@ -8,6 +11,9 @@ namespace scenes {
 void RegisterGameContent(engine::App& app) {
     RegisterKitTemplates(app);
     RegisterAdsManagerTemplate(app);
+    RegisterBootScene(app);
+    RegisterContentScenes(app);
+    if (auto* catalogue = app.Get<engine::ResourceCatalogue>()) Tavokit::Setting::Register(*catalogue);
 }
 
 }  // namespace scenes

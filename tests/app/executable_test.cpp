@@ -83,15 +83,22 @@ TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
     Sandbox box;
     auto dump = box.dir / "tree.json";
     auto shot = box.dir / "shot.png";
-    ProcessResult r = RunTavotown(box.Args("wait-until-object boot\ndump " + dump.string() +
+    ProcessResult r = RunTavotown(box.Args("wait-until-object main\ndump " + dump.string() +
                                            "\nscreenshot " + shot.string() + "\n"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(dump);
     auto j = nlohmann::json::parse(in);
     EXPECT_EQ(j["active_scene"], "boot");
-    ASSERT_FALSE(j["scenes"].empty());
-    EXPECT_EQ(j["scenes"][0]["objects"][0]["name"], "boot");
-    EXPECT_EQ(j["scenes"][0]["objects"][0]["components"][0], "Transform");
+    // Scenes in load order: the boot scene, then the scene of objects kept across changes,
+    // where the game's root moved itself.
+    ASSERT_GE(j["scenes"].size(), 2u);
+    EXPECT_EQ(j["scenes"][0]["name"], "boot");
+    const auto& kept = j["scenes"][1];
+    EXPECT_EQ(kept["name"], "DontDestroyOnLoad");
+    EXPECT_EQ(kept["objects"][0]["name"], "main");
+    EXPECT_EQ(kept["objects"][0]["components"][0], "Transform");
+    EXPECT_EQ(kept["objects"][0]["components"][1], "main");
+    EXPECT_EQ(kept["objects"][0]["rect"], nlohmann::json::array({0, 0, 0, 0}));
     std::ifstream png(shot, std::ios::binary);
     char sig[8] = {};
     png.read(sig, 8);
