@@ -3,30 +3,18 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "app/boot_scene.h"
+#include "app/engine_assembly.h"
 #include "app/script_runner.h"
-#include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input_source.h"
-#include "platform/render/render_loaders.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
-#include "platform/resources/resource_catalogue.h"
-#include "platform/services/desktop_services.h"
-#include "platform/storage/folders.h"
-#include "platform/storage/sqlite_pref_store.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/ui_system.h"
 
 namespace app {
 
@@ -100,45 +88,9 @@ int RunHost(const CommandLine& options) {
     if (!options.script.empty()) {
         runner = &engineApp.Add(std::make_unique<ScriptRunner>(std::move(script.commands), *injected));
     }
-    auto& input = engineApp.Add(std::make_unique<engine::Input>(std::move(source)));
-
-    std::optional<std::filesystem::path> dataDir;
-    if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
-    auto& folders = engineApp.Add(std::make_unique<engine::Folders>(dataDir));
-    engineApp.Add<engine::PrefStore>(
-        std::make_unique<engine::SqlitePrefStore>(folders.persistentData()));
-
-    std::filesystem::path resources = options.resourcesDir.empty()
-                                          ? engine::ResourceCatalogue::DefaultFolder()
-                                          : std::filesystem::path(options.resourcesDir);
-    auto& catalogue = engineApp.Add(std::make_unique<engine::ResourceCatalogue>(resources));
-    engine::RegisterRenderLoaders(catalogue);
-    engine::AddDesktopServices(
-        engineApp, {folders.persistentData(), folders.pictures(), options.headless,
-                    options.galleryPermissionGranted,
-                    engine::LoadRunAdsConfig(resources, options.adsFile)});
-
-    engine::Screen::SetSize(options.width, options.height);
-    std::unique_ptr<engine::Renderer> renderer =
-        options.headless
-            ? engine::Renderer::CreateHeadless(options.width, options.height)
-            : engine::Renderer::CreateWindowed("Tavo Town", options.width, options.height, true);
-    if (!renderer) {
-        std::fprintf(stderr, "tavotown: no renderer could be created: %s\n", SDL_GetError());
-        return 1;
-    }
-    engineApp.Add(std::move(renderer));
-    engineApp.Add(std::make_unique<engine::Tweens>());
-    ui::UiSystem::Install(engineApp);
-    auto& audio = engineApp.Add(engine::Audio::Create(options.headless));
-    audio.Load(resources / "audio.json");
-
-    input.quitRequested.Add([&] { engineApp.Quit(); });
-    input.focusChanged.Add([&](bool focused) { engineApp.SendApplicationFocus(focused); });
+    if (!AssembleEngine(engineApp, options, std::move(source))) return 1;
     if (!options.headless) SDL_DisableScreenSaver();  // the player is watching, not typing
 
-    RegisterEngineScenes(engineApp);
-    scenes::RegisterGameContent(engineApp);
     const std::string startScene = options.scene.empty() ? scenes::kBootScene : options.scene;
     if (!engineApp.scenes().LoadScene(startScene)) {
         std::fprintf(stderr, "tavotown: no scene named '%s'\n", startScene.c_str());
