@@ -135,8 +135,9 @@ void PrimaryAdsManager::ShowInterstitial(InterstitialCallback callback) {
         if (callback) callback(false);
         return;
     }
-    // A routine that already ended (ad ready, or none) leaves the marker clear.
-    if (handle.IsRunning()) coShowInterstitial = handle;
+    // A routine that already ended (ad ready, or none) leaves a handle that is not running, so
+    // the marker reads clear.
+    coShowInterstitial = handle;
 }
 
 engine::Routine PrimaryAdsManager::ShowInterstitialRoutine(InterstitialCallback callback) {
