@@ -1,0 +1,163 @@
+// The root component over the real boot and content scenes, engine and frame loop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ads/ads_manager.h"
+#include "app/engine_assembly.h"
+#include "kit/resources_ex.h"
+#include "kit/setting.h"
+#include "kit/tavo_message_box.h"
+#include "platform/core/app.h"
+#include "platform/input/injected_input_source.h"
+#include "shell/data/save_user_data.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/root/main.h"
+#include "shell/root/scene_list.h"
+
+namespace {
+
+using namespace engine;
+
+struct RootFlow : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tavo_root_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    App app;
+    InjectedInputSource* input = nullptr;
+
+    RootFlow() {
+        std::filesystem::remove_all(dir);
+        SaveUserData::ResetInstance();
+        Tavokit::ResourcesEx::ClearForTests();
+        Tavokit::Setting::ForgetInstance();
+        app::CommandLine options;
+        options.headless = true;
+        options.dataDir = dir.string();
+        options.resourcesDir = TAVO_RESOURCES_DIR;
+        auto source = std::make_unique<InjectedInputSource>();
+        input = source.get();
+        EXPECT_TRUE(app::AssembleEngine(app, options, std::move(source)));
+        app.scenes().LoadScene("boot");
+    }
+    ~RootFlow() override {
+        SaveUserData::ResetInstance();
+        Tavokit::ResourcesEx::ClearForTests();
+        std::filesystem::remove_all(dir);
+    }
+
+    main* Root() { return dynamic_cast<main*>(Tavokit::TavoScene::Instance()); }
+    bool Named(const std::string& name) {
+        bool found = false;
+        app.ForEachObject([&](SceneObject* o) { found = found || o->name() == name; }, false);
+        return found;
+    }
+    // Steps until the scene is current, added, loaded and its loading bar gone.
+    bool SettleOn(const SceneList* scene, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            main* root = Root();
+            if (root && root->CurScene() == scene && !root->IsChangeScene &&
+                root->IsLoadLevel(scene) && root->RequestAddList.empty() &&
+                app.scenes().GetSceneByName(scene->Value()) && !Named("TavoProgressBar"))
+                return true;
+            app.Step();
+        }
+        return false;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step();
+    }
+    void Back() {
+        input->Key(KeyCode::Escape);
+        Frames(3);
+    }
+    std::string Analytics() {
+        std::ifstream in(dir / "data" / "analytics.jsonl");
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+};
+
+TEST_F(RootFlow, StartsInTheWorldWithNoPreviousScene) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(Root()->oldScene(), Tavokit::SceneListBase::None);
+    EXPECT_EQ(Root()->m_active_menus.size(), 20u);
+    EXPECT_NE(TavoSDK::AdsManager::m_instance.get(), nullptr);  // made from its template at start
+    EXPECT_EQ(app.settings().targetFrameRate, 60);
+    EXPECT_FALSE(app.log().Enabled());  // the device set-up silences the log
+}
+
+TEST_F(RootFlow, EveryFrameRendersWhileAFingerIsDown) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(app.settings().renderFrameInterval, 2);
+    input->Press(5, 700);
+    Frames(2);
+    EXPECT_EQ(app.settings().renderFrameInterval, 1);
+    input->Release();
+    Frames(1);  // the release frame still lists the lifted touch
+    Frames(1);
+    EXPECT_EQ(app.settings().renderFrameInterval, 2);
+}
+
+TEST_F(RootFlow, BackKeyClosesPopupsThenAsksThenClosesTheQuestion) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    ASSERT_NE(PopupManager::Instance(), nullptr);
+    PopupManager::Instance()->OpenPopup(PopupWindow::ePopup::Setting);
+    Back();
+    EXPECT_FALSE(PopupManager::Instance()->IsOpenPopupAny());
+    EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());
+    Back();
+    ASSERT_TRUE(Tavokit::TavoMessageBox::IsShow());
+    Back();  // closes the question without answering it
+    EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());
+    EXPECT_FALSE(app.quitRequested());
+}
+
+TEST_F(RootFlow, BackFromTheSelectScreenReturnsToTheWorld) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    main::GotoSelectAvatarScene();
+    ASSERT_TRUE(SettleOn(SceneList::select_avatar));
+    Back();
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(Root()->oldScene(), SceneList::select_avatar);
+}
+
+TEST_F(RootFlow, LeavingTheEditorShowsAnInterstitial) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    SaveUserData* data = SaveUserData::Instance();
+    const int before = data->debug_count_Interstitial;
+    main::GotoSelectAvatarScene();
+    ASSERT_TRUE(SettleOn(SceneList::select_avatar));
+    EXPECT_EQ(data->debug_count_Interstitial, before);  // world -> select: none
+    Root()->gotoScene(SceneList::avatar);
+    ASSERT_TRUE(SettleOn(SceneList::avatar));
+    EXPECT_EQ(data->debug_count_Interstitial, before);
+    main::GotoWorldScene();
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(data->debug_count_Interstitial, before + 1);
+}
+
+TEST_F(RootFlow, RestartRebuildsTheCurrentSceneEitherWay) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    for (bool skip : {true, false}) {
+        Ref<SceneObject> canvas(app.scenes().GetSceneByName("scene_world")->GetRoot(0));
+        main::RestartScene(skip);
+        Frames(1);
+        ASSERT_TRUE(SettleOn(SceneList::world)) << skip;
+        EXPECT_FALSE(canvas) << skip;
+        EXPECT_EQ(Root()->oldScene(), Tavokit::SceneListBase::None) << skip;
+    }
+}
+
+TEST_F(RootFlow, ActionEventsAreNamedFromTheirParts) {
+    main::EventAction("Camera", "TakeShot");
+    main::EventAction("ClearAll");
+    main::EventAction("Option", "Sound", "True");
+    std::string lines = Analytics();
+    for (const char* name : {"ACT_Camera_TakeShot", "ACT_ClearAll", "ACT_Option_Sound_True"})
+        EXPECT_NE(lines.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name;
+}
+
+}  // namespace
