@@ -33,7 +33,7 @@ void BuildDebugPanel(TavoSDK::AdsManager& manager, engine::SceneObject* root) {
     float y = 220;
     for (const DebugButton& b : kDebugButtons) {
         ui::Button* button =
-            CreateButton(b.name, panel, "ui/btn_secondary", b.label, {-520, y}, {220, 90});
+            CreateButton(b.name, panel, "ui/btn_secondary", b.label, {-490, y}, {280, 90});
         button->onClick.Add([target = engine::Ref<TavoSDK::AdsManager>(&manager), b] {
             if (target) (target.get()->*b.action)();
         });
