@@ -1,0 +1,78 @@
+// The off-screen capture: one extra render of a camera into a temporary target, read back.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capture/camera_aspects.h"
+#include "platform/core/log.h"
+#include "platform/render/read_pixels.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
+#include "platform/resources/png_image.h"
+
+namespace {
+
+bool SideFits(int side) {
+    return side >= 1 && side <= engine::kMaxImageSide;
+}
+
+// Puts the camera and the active target back however the capture ends.
+class CameraTargetRestore {
+public:
+    explicit CameraTargetRestore(engine::Camera& camera)
+        : camera_(camera),
+          target_(camera.targetTexture),
+          active_(engine::RenderTexture::active()) {}
+    ~CameraTargetRestore() {
+        camera_.targetTexture = target_;
+        // A render-texture target is drawn again so whoever shows it sees a current picture.
+        // The screen is not: it is redrawn whole by the next frame, and a lone camera drawn
+        // over an already composed frame (captures run at the end of a frame) would wipe the
+        // overlays above it until then.
+        if (target_) camera_.Render();
+        engine::RenderTexture::SetActive(active_);
+    }
+    CameraTargetRestore(const CameraTargetRestore&) = delete;
+    CameraTargetRestore& operator=(const CameraTargetRestore&) = delete;
+
+private:
+    engine::Camera& camera_;
+    std::shared_ptr<engine::RenderTexture> target_;
+    engine::RenderTexture* active_;
+};
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> CameraAspects::DynimicRenderToTexture2D(
+    engine::Camera* camera, int sx, int sy, int screen_width, int screen_height, int tex_width,
+    int tex_height, TextureFormat textureFormat) {
+    if (!engine::Alive(camera) || !engine::Renderer::Current()) return nullptr;
+    if (!SideFits(screen_width) || !SideFits(screen_height) || !SideFits(tex_width) ||
+        !SideFits(tex_height)) {
+        engine::LogWarning("Capture size out of range: " + std::to_string(screen_width) + "x" +
+                           std::to_string(screen_height) + " into " + std::to_string(tex_width) +
+                           "x" + std::to_string(tex_height));
+        return nullptr;
+    }
+    // Colour with alpha is all our targets hold; a 2D renderer keeps no depth buffer.
+    auto target = std::make_shared<engine::RenderTexture>(screen_width, screen_height);
+    if (!target->sdlTexture()) return nullptr;  // the GPU refused the target (logged there)
+
+    std::shared_ptr<engine::Texture2D> texture;
+    {
+        CameraTargetRestore restore(*camera);
+        camera->targetTexture = target;
+        if (!camera->Render()) return nullptr;
+        texture = std::make_shared<engine::Texture2D>(tex_width, tex_height);
+        engine::RenderTexture::SetActive(target.get());
+        engine::ReadPixels(engine::Rect(float(sx), float(sy), float(tex_width), float(tex_height)),
+                           *texture, 0, 0, target.get());
+    }
+    if (!HasAlpha(textureFormat)) {
+        std::vector<engine::Color32> pixels = texture->GetPixels32();
+        for (engine::Color32& p : pixels) p.a = 255;
+        texture->SetPixels32(pixels);
+    }
+    // The temporary target is released here: nothing reads it after the copy.
+    return texture;
+}
