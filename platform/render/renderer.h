@@ -145,6 +145,7 @@ private:
     bool framePending_ = false;
     bool inFrame_ = false;
     bool inPass_ = false;  // a camera pass is calling renderables
+    bool geometryErrorLogged_ = false;
     RenderStats stats_;
     GuiOverlay gui_;
 

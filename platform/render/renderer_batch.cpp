@@ -1,6 +1,8 @@
 // Quads into batched SDL_RenderGeometry calls, clip rectangles and target binding.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -18,9 +20,12 @@ void Renderer::SubmitQuad(const Texture* texture, const float xy[8], const Vec2 
     batchXY_.insert(batchXY_.end(), xy, xy + 8);
     // Render targets hold their top row first; CPU textures their bottom row.
     const bool flipV = texture && texture->gpuTopRowFirst();
+    // SDL refuses a whole batch when one coordinate strays outside 0..1, and tiling sums can
+    // land a hair past the edge: clamp here, where every quad passes.
     for (int i = 0; i < 4; ++i) {
-        batchUV_.push_back(uv[i].x);
-        batchUV_.push_back(flipV ? 1.0f - uv[i].y : uv[i].y);
+        const float u = std::clamp(uv[i].x, 0.0f, 1.0f), v = std::clamp(uv[i].y, 0.0f, 1.0f);
+        batchUV_.push_back(u);
+        batchUV_.push_back(flipV ? 1.0f - v : v);
     }
     const Color32 c = ToColor32(tint);
     for (int i = 0; i < 4; ++i) batchColor_.push_back(c);
@@ -35,10 +40,14 @@ void Renderer::Flush() {
     const int vertices = int(batchXY_.size() / 2);
     if (vertices > 0) {
         static_assert(sizeof(Color32) == sizeof(SDL_Color));
-        SDL_RenderGeometryRaw(renderer_, batchTexture_, batchXY_.data(), 2 * sizeof(float),
-                              reinterpret_cast<const SDL_Color*>(batchColor_.data()),
-                              sizeof(SDL_Color), batchUV_.data(), 2 * sizeof(float), vertices,
-                              batchIndex_.data(), int(batchIndex_.size()), sizeof(int));
+        if (SDL_RenderGeometryRaw(renderer_, batchTexture_, batchXY_.data(), 2 * sizeof(float),
+                                  reinterpret_cast<const SDL_Color*>(batchColor_.data()),
+                                  sizeof(SDL_Color), batchUV_.data(), 2 * sizeof(float), vertices,
+                                  batchIndex_.data(), int(batchIndex_.size()), sizeof(int)) != 0 &&
+            !geometryErrorLogged_) {
+            geometryErrorLogged_ = true;  // once: a broken batch would repeat every frame
+            LogError(std::string("Renderer: a batch was refused: ") + SDL_GetError());
+        }
         stats_.geometryCalls++;
     }
     batchXY_.clear();

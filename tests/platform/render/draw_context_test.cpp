@@ -280,3 +280,21 @@ TEST_F(RenderFixture, TiledWithABorderKeepsCornersAndRepeatsTheMiddle) {
 }
 
 }  // namespace
+
+// Tiling sums can land a coordinate a hair outside 0..1; the quads must still draw.
+TEST_F(RenderFixture, TiledDrawsAtAnyTileScale) {
+    AddCamera();
+    auto sprite = Sprite::Create(QuadrantTexture(12, 12), {0, 0, 12, 12}, {0.5f, 0.5f}, 1.0f);
+    for (float unitsPerPixel : {1.0f, 0.5f, 1.0f / 3.0f, 0.4f, 0.25f}) {
+        Painter* painter = AddPainter([&](RenderContext& ctx) {
+            Vec3 q[4];
+            Corners(q, -40, -40, 30, 0);  // 70 x 40: many tiles, the last ones cut
+            ctx.DrawSpriteTiled(*sprite, q, Color::white, unitsPerPixel);
+        });
+        auto frame = Frame();
+        Destroy(painter->sceneObject());
+        // The first tile's lower-left quarter is red whatever the tile size.
+        EXPECT_TRUE(Near(At(*frame, -40, -40), kRed)) << unitsPerPixel;
+        EXPECT_FALSE(Near(At(*frame, 29, -1), kBlack)) << unitsPerPixel << ": the last tile";
+    }
+}
