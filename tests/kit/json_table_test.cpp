@@ -10,6 +10,7 @@
 #include "platform/core/app.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/memory_pref_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -121,10 +122,8 @@ TEST_F(JsonTables, FileNameToClassNamesTheRecord) {
 }
 
 TEST_F(JsonTables, TableFilesArePrettyPrintedAndReadBack) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tavo_tables_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    testsupport::TempFolder folder{"tavo-tables"};
+    auto dir = folder.path() / "Tables";  // made by the save
     Prefs p;
     p.visits = 2;
     Tavokit::JsonTable<Prefs>::SaveStreamPath(&p, dir.string());
@@ -136,7 +135,6 @@ TEST_F(JsonTables, TableFilesArePrettyPrintedAndReadBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->visits, 2);
     EXPECT_EQ(Tavokit::JsonTable<Prefs>::LoadStreamPath(dir.string(), "missing.txt"), nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kit/singleton.h"
 #include "platform/resources/image_data.h"
 #include "platform/resources/text_asset.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(Kit, SingletonLooksAgainAfterItsSceneUnloads) {
 }
 
 TEST_F(Kit, ResourceCacheAsksOnceAndRefusesASecondType) {
-    auto dir = std::filesystem::temp_directory_path() / ("tavo_resex_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder folder{"tavo-resex"};
+    const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "hello.txt") << "hi";
     app.Add(std::make_unique<ResourceCatalogue>(dir));
 
@@ -76,7 +77,6 @@ TEST_F(Kit, ResourceCacheAsksOnceAndRefusesASecondType) {
     auto tmpl = Tavokit::ResourcesEx::Load<ObjectTemplate>("TavoThing");
     ASSERT_TRUE(tmpl);
     EXPECT_NE(tmpl->Instantiate(), nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(NotificationObject, ListenersHearEveryAssignment) {

@@ -16,21 +16,19 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/root/main.h"
 #include "shell/root/scene_list.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using namespace engine;
 
 struct RootFlow : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("tavo_root_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testsupport::TempFolder folder{"tavo-root"};
+    std::filesystem::path dir = folder.path();
     App app;
     InjectedInputSource* input = nullptr;
 
     RootFlow() {
-        std::filesystem::remove_all(dir);
         SaveUserData::ResetInstance();
         Tavokit::ResourcesEx::ClearForTests();
         Tavokit::Setting::ForgetInstance();
@@ -46,7 +44,6 @@ struct RootFlow : ::testing::Test {
     ~RootFlow() override {
         SaveUserData::ResetInstance();
         Tavokit::ResourcesEx::ClearForTests();
-        std::filesystem::remove_all(dir);
     }
 
     main* Root() { return dynamic_cast<main*>(Tavokit::TavoScene::Instance()); }

@@ -6,6 +6,7 @@
 #include "platform/services/analytics.h"
 #include "platform/storage/memory_pref_store.h"
 #include "shell/data/save_user_data.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -14,16 +15,11 @@ using namespace engine;
 struct UserData : ::testing::Test {
     App app;
     PrefStore& store = app.Add<PrefStore>(std::make_unique<MemoryPrefStore>());
-    std::filesystem::path analyticsFile =
-        std::filesystem::temp_directory_path() /
-        ("tavo_userdata_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
+    testsupport::TempFolder folder{"tavo-userdata"};
+    std::filesystem::path analyticsFile = folder.path() / "analytics.jsonl";
     Analytics& analytics = app.Add(std::make_unique<Analytics>(analyticsFile));
     UserData() { SaveUserData::ResetInstance(); }
-    ~UserData() override {
-        SaveUserData::ResetInstance();
-        std::filesystem::remove(analyticsFile);
-    }
+    ~UserData() override { SaveUserData::ResetInstance(); }
     int EventCount(const std::string& name) {
         std::ifstream in(analyticsFile);
         int n = 0;

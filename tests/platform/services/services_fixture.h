@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/app.h"
+#include "tests/support/temp_folder.h"
 #include "platform/storage/memory_pref_store.h"
 
 namespace services_test {
@@ -21,23 +22,10 @@ namespace fs = std::filesystem;
 // Ordered, so a test sees members in the order they were written.
 using json = nlohmann::ordered_json;
 
-class TempFolder {
+// A unique folder per test.
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavo-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempFolder() : testsupport::TempFolder("tavo-services") {}
 };
 
 // Every line of a JSON-lines file, parsed; a line that does not parse fails the test.

@@ -14,29 +14,16 @@
 #include <vector>
 
 #include "platform/core/app.h"
+#include "tests/support/temp_folder.h"
 
 namespace storage_test {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+// A unique folder per test.
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavo-storage-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempFolder() : testsupport::TempFolder("tavo-storage") {}
 };
 
 inline std::vector<uint8_t> ReadBytes(const fs::path& file) {
