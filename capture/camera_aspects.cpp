@@ -6,6 +6,7 @@
 #include "capture/aspect_viewport.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/camera_capture.h"
 #include "platform/render/screen.h"
 
 namespace {
@@ -58,4 +59,11 @@ bool CameraAspects::IsChangeAspect() const {
         if (std::fabs(camera->aspect() - aspectRate) <= kAspectTolerance * aspectRate) return true;
     }
     return false;
+}
+
+std::shared_ptr<engine::Texture2D> CameraAspects::DynimicRenderToTexture2D(
+    engine::Camera* camera, int sx, int sy, int screen_width, int screen_height, int tex_width,
+    int tex_height, TextureFormat textureFormat) {
+    return engine::RenderCameraToTexture(camera, sx, sy, screen_width, screen_height, tex_width,
+                                         tex_height, textureFormat);
 }

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "capture/camera_aspects.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_capture.h"
+#include "platform/render/texture2d.h"
 #include "platform/core/log.h"
 #include "platform/render/read_pixels.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/png_image.h"
+
+namespace engine {
 
 namespace {
 
@@ -43,9 +47,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<engine::Texture2D> CameraAspects::DynimicRenderToTexture2D(
-    engine::Camera* camera, int sx, int sy, int screen_width, int screen_height, int tex_width,
-    int tex_height, TextureFormat textureFormat) {
+std::shared_ptr<Texture2D> RenderCameraToTexture(Camera* camera, int sx, int sy, int screen_width,
+                                                 int screen_height, int tex_width, int tex_height,
+                                                 TextureFormat textureFormat) {
     if (!engine::Alive(camera) || !engine::Renderer::Current()) return nullptr;
     if (!SideFits(screen_width) || !SideFits(screen_height) || !SideFits(tex_width) ||
         !SideFits(tex_height)) {
@@ -76,3 +80,5 @@ std::shared_ptr<engine::Texture2D> CameraAspects::DynimicRenderToTexture2D(
     // The temporary target is released here: nothing reads it after the copy.
     return texture;
 }
+
+}  // namespace engine
