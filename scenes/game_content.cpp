@@ -1,5 +1,6 @@
 #include "scenes/game_content.h"
 
+#include "avatar/data/register_avatar_data.h"
 #include "kit/setting.h"
 #include "platform/resources/resource_catalogue.h"
 #include "scenes/game_scenes.h"
@@ -14,6 +15,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>()) Tavokit::Setting::Register(*catalogue);
+    RegisterAvatarData(app);
 }
 
 }  // namespace scenes
