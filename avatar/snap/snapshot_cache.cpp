@@ -1,0 +1,10 @@
+#include "avatar/snap/snapshot_cache.h"
+
+namespace avatarsnap {
+
+SnapshotCache& SnapshotCache::Of(engine::App& app) {
+    if (SnapshotCache* cache = app.Get<SnapshotCache>()) return *cache;
+    return app.Add<SnapshotCache>(std::make_unique<SnapshotCache>());
+}
+
+}  // namespace avatarsnap
