@@ -47,8 +47,9 @@ public:
     static std::shared_ptr<engine::Sprite> LoadPNG(std::int64_t aid);
     static void DeletePNG(std::int64_t aid);
 
-    // Renders `camera` off screen at 1024 x 740 and crops it to the opaque pixels plus a
-    // 2-pixel margin; applied. None without a render or with nothing opaque in it.
+    // Renders `camera` off screen at 1024 x 740 and crops it to the opaque pixels plus the
+    // margin (avatarsnap::CropToOpaque); applied. None without a render or with nothing opaque in
+    // it.
     static std::shared_ptr<engine::Texture2D> CropScreenshot(engine::Camera* camera);
 
     // Plays the equip effect and calls back at once.

@@ -1,6 +1,10 @@
 #pragma once
 // Cropping a transparent render down to what is drawn in it: the box of pixels whose alpha is
-// above 0.3, plus a 2-pixel margin on every side. Pure pixel work, no renderer needed.
+// above 0.3, plus a margin. Pure pixel work, no renderer needed.
+//
+// The snapshot is right - left + 4 by top - bottom + 4 pixels with render pixel (left, bottom)
+// at (2, 2): two margin columns and rows on the left and bottom, one on the right and top.
+// Snapshot files have always had exactly these sizes, so the rule is kept as it is.
 #include <memory>
 #include <optional>
 #include <span>

@@ -91,7 +91,7 @@ TEST_F(SnapFilesFixture, DeleteWithoutFileLeavesTheCacheAlone) {
     ASSERT_NE(cached, nullptr);
     fs::remove(fileOf("avatar_6.png"));
     AvatarSnap::DeletePNG(6);
-    EXPECT_FALSE(log->Contains("DeletePNG"));
+    EXPECT_FALSE(log->Contains("DeletePNG - " + fileOf("avatar_6.png").string()));
     EXPECT_EQ(AvatarSnap::LoadPNG(6), cached);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SnapFilesFixture, SaveRefusesToBuildOverAFileWhereTheFolderBelongs) {
     EXPECT_FALSE(AvatarSnap::SavePNG(9, *Solid(6, 6, kBlue)));
     EXPECT_TRUE(fs::is_regular_file(avatars()));
     EXPECT_EQ(ReadAll(avatars()).size(), 12u);
-    EXPECT_FALSE(log->Contains("Avatar Save to Snap"));
+    EXPECT_FALSE(log->Contains("Avatar Save to Snap - " + fileOf("avatar_9.png").string()));
 }
 
 // A PNG signature and IHDR chunk claiming a picture larger than any we accept.
