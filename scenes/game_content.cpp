@@ -6,12 +6,14 @@
 #include "scenes/game_scenes.h"
 #include "scenes/kit_templates.h"
 #include "scenes/template_ads_manager.h"
+#include "scenes/template_avatar_fx.h"
 
 namespace scenes {
 
 void RegisterGameContent(engine::App& app) {
     RegisterKitTemplates(app);
     RegisterAdsManagerTemplate(app);
+    RegisterAvatarFxTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>()) Tavokit::Setting::Register(*catalogue);
