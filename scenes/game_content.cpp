@@ -7,6 +7,7 @@
 #include "scenes/kit_templates.h"
 #include "scenes/template_ads_manager.h"
 #include "scenes/template_avatar_fx.h"
+#include "scenes/template_avatar_object.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterKitTemplates(app);
     RegisterAdsManagerTemplate(app);
     RegisterAvatarFxTemplates(app);
+    RegisterAvatarObjectTemplate(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>()) Tavokit::Setting::Register(*catalogue);
