@@ -41,6 +41,7 @@ std::shared_ptr<engine::Sprite> AvatarSnap::LoadPNG(std::int64_t aid) {
     if (!image) return nullptr;
     std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::FromImage(*image);
     if (!texture) return nullptr;
+    texture->Apply();  // drawn by the towns; the pixels stay readable for their pick test
     std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
         texture, engine::Rect(0, 0, float(texture->width()), float(texture->height())),
         {0.5f, 0.5f}, 100.0f);
