@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-const AdError kNoFill{"No fill."};
-}
-
 bool SimAdBase::BeginLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self) {
     if (state_ == SimAdState::Destroyed) return false;
     MobileAdsSimulator* s = sim();
@@ -68,24 +64,9 @@ void SimBannerView::Destroy() {
 
 // Interstitial ---------------------------------------------------------------------------
 
-SimInterstitialAd::~SimInterstitialAd() {
-    MobileAdsSimulator* s = sim();
-    if (s && showing_) s->overlay().DismissFullScreen();
-}
-
 void SimInterstitialAd::LoadAd(const AdRequest&) {
     if (showing_) return;  // a showing ad is spent; the game makes a new one
     BeginLoad(AdKind::Interstitial, weak_from_this());
-}
-
-void SimInterstitialAd::FinishLoad(long long generation, bool filled) {
-    if (!IsCurrentLoad(generation)) return;
-    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
-    if (filled) {
-        OnAdLoaded.Invoke();
-    } else {
-        OnAdFailedToLoad.Invoke(kNoFill);
-    }
 }
 
 void SimInterstitialAd::Show() {
@@ -113,36 +94,11 @@ void SimInterstitialAd::Show() {
     OnAdOpening.Invoke();
 }
 
-void SimInterstitialAd::Destroy() {
-    if (state_ == SimAdState::Destroyed) return;
-    state_ = SimAdState::Destroyed;
-    MobileAdsSimulator* s = sim();
-    if (s && showing_) {
-        showing_ = false;
-        s->overlay().DismissFullScreen();
-    }
-}
-
 // Rewarded -------------------------------------------------------------------------------
-
-SimRewardedAd::~SimRewardedAd() {
-    MobileAdsSimulator* s = sim();
-    if (s && showing_) s->overlay().DismissFullScreen();
-}
 
 void SimRewardedAd::LoadAd(const AdRequest&) {
     if (showing_) return;
     BeginLoad(AdKind::Rewarded, weak_from_this());
-}
-
-void SimRewardedAd::FinishLoad(long long generation, bool filled) {
-    if (!IsCurrentLoad(generation)) return;
-    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
-    if (filled) {
-        OnAdLoaded.Invoke();
-    } else {
-        OnAdFailedToLoad.Invoke(kNoFill);
-    }
 }
 
 void SimRewardedAd::Show() {
@@ -177,16 +133,6 @@ void SimRewardedAd::Show() {
     state_ = SimAdState::Shown;
     showing_ = true;
     OnAdOpening.Invoke();
-}
-
-void SimRewardedAd::Destroy() {
-    if (state_ == SimAdState::Destroyed) return;
-    state_ = SimAdState::Destroyed;
-    MobileAdsSimulator* s = sim();
-    if (s && showing_) {
-        showing_ = false;
-        s->overlay().DismissFullScreen();
-    }
 }
 
 }  // namespace engine

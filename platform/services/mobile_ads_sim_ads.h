@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// What a load that did not fill reports.
+inline const AdError kNoFill{"No fill."};
+
 enum class SimAdState { Idle = 0, Loading = 1, Loaded = 2, Failed = 3, Shown = 4, Destroyed = 5 };
 
 // What every simulated ad keeps: its simulator (which may go first) and its load state.
@@ -30,6 +33,40 @@ protected:
     std::string adUnitId_;
     SimAdState state_ = SimAdState::Idle;
     long long generation_ = 0;
+};
+
+// What the two full-screen ads (interstitial, rewarded) share: a load that ends loaded or
+// failed, and a showing picture to take down when they are destroyed.
+class SimFullScreenAdBase : public SimAdBase {
+protected:
+    using SimAdBase::SimAdBase;
+    ~SimFullScreenAdBase() { TakeDown(); }
+
+    template <class Ad>
+    void FinishFullScreenLoad(Ad& ad, long long generation, bool filled) {
+        if (!IsCurrentLoad(generation)) return;
+        state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
+        if (filled) {
+            ad.OnAdLoaded.Invoke();
+        } else {
+            ad.OnAdFailedToLoad.Invoke(kNoFill);
+        }
+    }
+    void DestroyFullScreen() {
+        if (state_ == SimAdState::Destroyed) return;
+        state_ = SimAdState::Destroyed;
+        TakeDown();
+    }
+    // Removes the picture while it shows.
+    void TakeDown() {
+        MobileAdsSimulator* s = sim();
+        if (s && showing_) {
+            showing_ = false;
+            s->overlay().DismissFullScreen();
+        }
+    }
+
+    bool showing_ = false;
 };
 
 class SimBannerView : public BannerView,
@@ -56,40 +93,36 @@ private:
 
 class SimInterstitialAd : public InterstitialAd,
                           public SimLoadTarget,
-                          public SimAdBase,
+                          public SimFullScreenAdBase,
                           public std::enable_shared_from_this<SimInterstitialAd> {
 public:
     SimInterstitialAd(MobileAdsSimulator& sim, std::string adUnitId)
-        : SimAdBase(sim, std::move(adUnitId)) {}
-    ~SimInterstitialAd() override;
+        : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
 
     void LoadAd(const AdRequest& request) override;
     bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
     void Show() override;
-    void Destroy() override;
-    void FinishLoad(long long generation, bool filled) override;
-
-private:
-    bool showing_ = false;
+    void Destroy() override { DestroyFullScreen(); }
+    void FinishLoad(long long generation, bool filled) override {
+        FinishFullScreenLoad(*this, generation, filled);
+    }
 };
 
 class SimRewardedAd : public RewardedAd,
                       public SimLoadTarget,
-                      public SimAdBase,
+                      public SimFullScreenAdBase,
                       public std::enable_shared_from_this<SimRewardedAd> {
 public:
     SimRewardedAd(MobileAdsSimulator& sim, std::string adUnitId)
-        : SimAdBase(sim, std::move(adUnitId)) {}
-    ~SimRewardedAd() override;
+        : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
 
     void LoadAd(const AdRequest& request) override;
     bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
     void Show() override;
-    void Destroy() override;
-    void FinishLoad(long long generation, bool filled) override;
-
-private:
-    bool showing_ = false;
+    void Destroy() override { DestroyFullScreen(); }
+    void FinishLoad(long long generation, bool filled) override {
+        FinishFullScreenLoad(*this, generation, filled);
+    }
 };
 
 }  // namespace engine
