@@ -45,14 +45,12 @@ struct Reward {
     double Amount = 0;
 };
 
-class BannerView {
+// What every ad format has: a load with its outcome, and its time on screen.
+class Ad {
 public:
-    virtual ~BannerView() = default;
-    // A loaded banner is visible unless hidden.
+    virtual ~Ad() = default;
     virtual void LoadAd(const AdRequest& request) = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-    // Takes the banner off the screen for good; later calls do nothing.
+    // Takes the ad off the screen for good; later calls do nothing.
     virtual void Destroy() = 0;
 
     Event<> OnAdLoaded;
@@ -61,37 +59,29 @@ public:
     Event<> OnAdClosed;
 };
 
-class InterstitialAd {
+class BannerView : public Ad {
 public:
-    virtual ~InterstitialAd() = default;
-    virtual void LoadAd(const AdRequest& request) = 0;
+    // A loaded banner is visible unless hidden.
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
+class InterstitialAd : public Ad {
+public:
     virtual bool IsLoaded() const = 0;
     // Shows a loaded ad; an ad that is not loaded is not shown. An ad is shown once.
     virtual void Show() = 0;
-    virtual void Destroy() = 0;
-
-    Event<> OnAdLoaded;
-    Event<const AdError&> OnAdFailedToLoad;
-    Event<> OnAdOpening;
-    Event<> OnAdClosed;
 };
 
-class RewardedAd {
+class RewardedAd : public Ad {
 public:
-    virtual ~RewardedAd() = default;
-    virtual void LoadAd(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
     // Shows a loaded ad; otherwise raises OnAdFailedToShow. An ad is shown once.
     virtual void Show() = 0;
-    virtual void Destroy() = 0;
 
-    Event<> OnAdLoaded;
-    Event<const AdError&> OnAdFailedToLoad;
     Event<const AdError&> OnAdFailedToShow;
-    Event<> OnAdOpening;
     // The player watched long enough; raised before OnAdClosed.
     Event<const Reward&> OnUserEarnedReward;
-    Event<> OnAdClosed;
 };
 
 class MobileAdsNetwork : public Service {

@@ -13,6 +13,20 @@ bool SimAdBase::BeginLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self) {
     return true;
 }
 
+bool SimAdBase::SettleLoad(long long generation, bool filled) {
+    if (!IsCurrentLoad(generation)) return false;
+    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
+    return true;
+}
+
+void SimAdBase::ReportLoad(Ad& ad, bool filled) {
+    if (filled) {
+        ad.OnAdLoaded.Invoke();
+    } else {
+        ad.OnAdFailedToLoad.Invoke(kNoFill);
+    }
+}
+
 // Banner ---------------------------------------------------------------------------------
 
 SimBannerView::~SimBannerView() {
@@ -24,14 +38,9 @@ void SimBannerView::LoadAd(const AdRequest&) {
 }
 
 void SimBannerView::FinishLoad(long long generation, bool filled) {
-    if (!IsCurrentLoad(generation)) return;
-    state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
-    Apply();
-    if (filled) {
-        OnAdLoaded.Invoke();
-    } else {
-        OnAdFailedToLoad.Invoke(kNoFill);
-    }
+    if (!SettleLoad(generation, filled)) return;
+    Apply();  // the banner is on screen before its listeners hear of it
+    ReportLoad(*this, filled);
 }
 
 void SimBannerView::Apply() {
@@ -64,11 +73,6 @@ void SimBannerView::Destroy() {
 
 // Interstitial ---------------------------------------------------------------------------
 
-void SimInterstitialAd::LoadAd(const AdRequest&) {
-    if (showing_) return;  // a showing ad is spent; the game makes a new one
-    BeginLoad(AdKind::Interstitial, weak_from_this());
-}
-
 void SimInterstitialAd::Show() {
     MobileAdsSimulator* s = sim();
     if (!s || state_ != SimAdState::Loaded) {
@@ -81,25 +85,10 @@ void SimInterstitialAd::Show() {
     ad.title = "Test ad: interstitial";
     ad.lengthSeconds = kind.showSeconds;
     ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
-    std::weak_ptr<SimInterstitialAd> weak = weak_from_this();
-    ad.onEnd = [weak](AdEnd how) {
-        std::shared_ptr<SimInterstitialAd> self = weak.lock();
-        if (!self) return;
-        self->showing_ = false;
-        if (how != AdEnd::Dismissed) self->OnAdClosed.Invoke();
-    };
-    if (!s->overlay().ShowFullScreen(std::move(ad))) return;
-    state_ = SimAdState::Shown;
-    showing_ = true;
-    OnAdOpening.Invoke();
+    Present(*this, std::move(ad));
 }
 
 // Rewarded -------------------------------------------------------------------------------
-
-void SimRewardedAd::LoadAd(const AdRequest&) {
-    if (showing_) return;
-    BeginLoad(AdKind::Rewarded, weak_from_this());
-}
 
 void SimRewardedAd::Show() {
     MobileAdsSimulator* s = sim();
@@ -120,19 +109,9 @@ void SimRewardedAd::Show() {
         if (std::shared_ptr<SimRewardedAd> self = weak.lock())
             self->OnUserEarnedReward.Invoke(reward);
     };
-    ad.onEnd = [weak](AdEnd how) {
-        std::shared_ptr<SimRewardedAd> self = weak.lock();
-        if (!self) return;
-        self->showing_ = false;
-        if (how != AdEnd::Dismissed) self->OnAdClosed.Invoke();
-    };
-    if (!s->overlay().ShowFullScreen(std::move(ad))) {
+    if (!Present(*this, std::move(ad))) {
         OnAdFailedToShow.Invoke(AdError{"Another ad is showing."});
-        return;
     }
-    state_ = SimAdState::Shown;
-    showing_ = true;
-    OnAdOpening.Invoke();
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ protected:
     }
     // Starts a load unless destroyed; false without a simulator.
     bool BeginLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self);
+    // Settles the current load as loaded or failed; false for a load a newer one replaced.
+    bool SettleLoad(long long generation, bool filled);
+    // Tells the ad's listeners how its load went.
+    static void ReportLoad(Ad& ad, bool filled);
     bool IsCurrentLoad(long long generation) const {
         return state_ == SimAdState::Loading && generation == generation_;
     }
@@ -36,21 +40,37 @@ protected:
 };
 
 // What the two full-screen ads (interstitial, rewarded) share: a load that ends loaded or
-// failed, and a showing picture to take down when they are destroyed.
+// failed, the picture they put over the game, and taking it down when they are destroyed.
 class SimFullScreenAdBase : public SimAdBase {
 protected:
     using SimAdBase::SimAdBase;
     ~SimFullScreenAdBase() { TakeDown(); }
 
-    template <class Ad>
+    // A showing ad is spent: the game makes a new one rather than reloading it.
+    void BeginFullScreenLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self) {
+        if (!showing_) BeginLoad(kind, std::move(self));
+    }
     void FinishFullScreenLoad(Ad& ad, long long generation, bool filled) {
-        if (!IsCurrentLoad(generation)) return;
-        state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
-        if (filled) {
-            ad.OnAdLoaded.Invoke();
-        } else {
-            ad.OnAdFailedToLoad.Invoke(kNoFill);
-        }
+        if (SettleLoad(generation, filled)) ReportLoad(ad, filled);
+    }
+    // Puts `picture` over the game for `self` and raises its opening; false when the overlay
+    // refused it (another ad is showing) or the simulator is gone.
+    template <class Self>
+    bool Present(Self& self, FullScreenAd picture) {
+        MobileAdsSimulator* s = sim();
+        if (!s) return false;
+        std::weak_ptr<Self> weak = self.weak_from_this();
+        picture.onEnd = [weak](AdEnd how) {
+            std::shared_ptr<Self> ad = weak.lock();
+            if (!ad) return;
+            static_cast<SimFullScreenAdBase&>(*ad).showing_ = false;
+            if (how != AdEnd::Dismissed) ad->OnAdClosed.Invoke();
+        };
+        if (!s->overlay().ShowFullScreen(std::move(picture))) return false;
+        state_ = SimAdState::Shown;
+        showing_ = true;
+        self.OnAdOpening.Invoke();
+        return true;
     }
     void DestroyFullScreen() {
         if (state_ == SimAdState::Destroyed) return;
@@ -96,10 +116,11 @@ class SimInterstitialAd : public InterstitialAd,
                           public SimFullScreenAdBase,
                           public std::enable_shared_from_this<SimInterstitialAd> {
 public:
+    static constexpr AdKind kKind = AdKind::Interstitial;
     SimInterstitialAd(MobileAdsSimulator& sim, std::string adUnitId)
         : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
 
-    void LoadAd(const AdRequest& request) override;
+    void LoadAd(const AdRequest&) override { BeginFullScreenLoad(kKind, weak_from_this()); }
     bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
     void Show() override;
     void Destroy() override { DestroyFullScreen(); }
@@ -113,10 +134,11 @@ class SimRewardedAd : public RewardedAd,
                       public SimFullScreenAdBase,
                       public std::enable_shared_from_this<SimRewardedAd> {
 public:
+    static constexpr AdKind kKind = AdKind::Rewarded;
     SimRewardedAd(MobileAdsSimulator& sim, std::string adUnitId)
         : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
 
-    void LoadAd(const AdRequest& request) override;
+    void LoadAd(const AdRequest&) override { BeginFullScreenLoad(kKind, weak_from_this()); }
     bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
     void Show() override;
     void Destroy() override { DestroyFullScreen(); }
