@@ -73,6 +73,7 @@ void SimBannerView::Destroy() {
 
 // Interstitial ---------------------------------------------------------------------------
 
+template <>
 void SimInterstitialAd::Show() {
     MobileAdsSimulator* s = sim();
     if (!s || state_ != SimAdState::Loaded) {
@@ -90,6 +91,7 @@ void SimInterstitialAd::Show() {
 
 // Rewarded -------------------------------------------------------------------------------
 
+template <>
 void SimRewardedAd::Show() {
     MobileAdsSimulator* s = sim();
     if (!s || state_ != SimAdState::Loaded) {

@@ -111,16 +111,17 @@ private:
     bool visible_ = true;  // a loaded banner shows unless hidden
 };
 
-class SimInterstitialAd : public InterstitialAd,
-                          public SimLoadTarget,
-                          public SimFullScreenAdBase,
-                          public std::enable_shared_from_this<SimInterstitialAd> {
+// A simulated interstitial or rewarded ad; only their showing differs.
+template <class Interface, AdKind Kind>
+class SimFullScreenAd : public Interface,
+                        public SimLoadTarget,
+                        public SimFullScreenAdBase,
+                        public std::enable_shared_from_this<SimFullScreenAd<Interface, Kind>> {
 public:
-    static constexpr AdKind kKind = AdKind::Interstitial;
-    SimInterstitialAd(MobileAdsSimulator& sim, std::string adUnitId)
+    SimFullScreenAd(MobileAdsSimulator& sim, std::string adUnitId)
         : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
 
-    void LoadAd(const AdRequest&) override { BeginFullScreenLoad(kKind, weak_from_this()); }
+    void LoadAd(const AdRequest&) override { BeginFullScreenLoad(Kind, this->weak_from_this()); }
     bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
     void Show() override;
     void Destroy() override { DestroyFullScreen(); }
@@ -129,22 +130,11 @@ public:
     }
 };
 
-class SimRewardedAd : public RewardedAd,
-                      public SimLoadTarget,
-                      public SimFullScreenAdBase,
-                      public std::enable_shared_from_this<SimRewardedAd> {
-public:
-    static constexpr AdKind kKind = AdKind::Rewarded;
-    SimRewardedAd(MobileAdsSimulator& sim, std::string adUnitId)
-        : SimFullScreenAdBase(sim, std::move(adUnitId)) {}
-
-    void LoadAd(const AdRequest&) override { BeginFullScreenLoad(kKind, weak_from_this()); }
-    bool IsLoaded() const override { return state_ == SimAdState::Loaded; }
-    void Show() override;
-    void Destroy() override { DestroyFullScreen(); }
-    void FinishLoad(long long generation, bool filled) override {
-        FinishFullScreenLoad(*this, generation, filled);
-    }
-};
+using SimInterstitialAd = SimFullScreenAd<InterstitialAd, AdKind::Interstitial>;
+using SimRewardedAd = SimFullScreenAd<RewardedAd, AdKind::Rewarded>;
+template <>
+void SimInterstitialAd::Show();
+template <>
+void SimRewardedAd::Show();
 
 }  // namespace engine
