@@ -16,27 +16,16 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture2d.h"
+#include "tests/support/headless_frames.h"
 
 namespace capturetest {
 
 using namespace engine;
 
-inline constexpr Color32 kRed{255, 0, 0, 255};
-inline constexpr Color32 kGreen{0, 255, 0, 255};
-inline constexpr Color32 kBlue{0, 0, 255, 255};
-
-// Channels within a small tolerance: GL rounds blends slightly apart.
-inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 3) {
-    auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-        off(actual.a, expected.a)) {
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
-               << int(actual.a) << ") want (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << "," << int(expected.a) << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::kBlue;
+using testsupport::kGreen;
+using testsupport::kRed;
+using testsupport::Near;
 
 inline ::testing::AssertionResult RectNear(const Rect& actual, const Rect& expected,
                                            float tolerance = 1e-4f) {
@@ -62,25 +51,12 @@ protected:
 
     // A headless screen of `w` x `h`; false when none can be made on this machine.
     bool UseRenderer(int w, int h) {
-        auto r = Renderer::CreateHeadless(w, h);
-        if (!r) return false;
-        renderer = &app.Add<Renderer>(std::move(r));
-        Screen::SetSize(w, h);
-        return true;
+        renderer = testsupport::AddHeadlessRenderer(app, w, h);
+        return renderer != nullptr;
     }
 
     // Steps one frame and answers what it drew (bottom row first).
-    std::shared_ptr<Texture2D> Frame() {
-        std::shared_ptr<Texture2D> frame;
-        renderer->RequestReadback([&](const Texture2D& f) {
-            frame = std::make_shared<Texture2D>(f.width(), f.height());
-            frame->SetPixels32(f.pixels32());
-        });
-        app.Step();
-        EXPECT_NE(frame, nullptr) << "no frame read back";
-        if (!frame) frame = std::make_shared<Texture2D>(1, 1);
-        return frame;
-    }
+    std::shared_ptr<Texture2D> Frame() { return testsupport::StepAndReadFrame(app, *renderer); }
 
     static Camera* AddCamera(const std::string& name, SceneObject* parent = nullptr) {
         return SceneObject::Create(name, parent)->AddComponent<Camera>();

@@ -27,6 +27,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/kit_templates.h"
+#include "tests/support/headless_frames.h"
 
 namespace overlays {
 
@@ -76,24 +77,12 @@ protected:
 
     // A headless screen of `w` x `h`; false when none can be made on this machine.
     bool UseRenderer(int w, int h) {
-        auto r = Renderer::CreateHeadless(w, h);
-        if (!r) return false;
-        renderer = &app.Add<Renderer>(std::move(r));
-        Screen::SetSize(w, h);
-        return true;
+        renderer = testsupport::AddHeadlessRenderer(app, w, h);
+        return renderer != nullptr;
     }
 
     // Steps one frame and answers what it drew (bottom row first, as read back).
-    std::shared_ptr<Texture2D> Frame() {
-        std::shared_ptr<Texture2D> frame;
-        renderer->RequestReadback([&](const Texture2D& f) {
-            frame = std::make_shared<Texture2D>(f.width(), f.height());
-            frame->SetPixels32(f.pixels32());
-        });
-        app.Step();
-        if (!frame) ADD_FAILURE() << "no frame read back";
-        return frame;
-    }
+    std::shared_ptr<Texture2D> Frame() { return testsupport::StepAndReadFrame(app, *renderer); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.Step();

@@ -12,6 +12,7 @@
 #include "platform/ui/selectable.h"
 #include "popup_fixture.h"
 #include "shell/popups/popup_result_video.h"
+#include "tests/support/headless_frames.h"
 
 using namespace popups_test;
 
@@ -35,10 +36,8 @@ class PopupLook : public PopupFixture, public ::testing::WithParamInterface<Look
 protected:
     void SetUp() override {
         const LookCase& c = GetParam();
-        auto r = Renderer::CreateHeadless(c.width, c.height);
-        ASSERT_TRUE(r) << "no headless renderer";
-        renderer = &app.Add<Renderer>(std::move(r));
-        Screen::SetSize(c.width, c.height);
+        renderer = testsupport::AddHeadlessRenderer(app, c.width, c.height);
+        ASSERT_NE(renderer, nullptr) << "no headless renderer";
         canvasObject->GetComponent<ui::CanvasScaler>()->matchWidthOrHeight = c.matchWidthOrHeight;
         SceneObject::Create("game camera")->AddComponent<Camera>()->backgroundColor =
             ToColor(kGame);
@@ -47,16 +46,7 @@ protected:
 
     std::shared_ptr<Texture2D> Shot(const std::string& what) {
         Frames(3);  // labels rasterise and the panel settles its scale
-        std::shared_ptr<Texture2D> frame;
-        renderer->RequestReadback([&](const Texture2D& f) {
-            frame = std::make_shared<Texture2D>(f.width(), f.height());
-            frame->SetPixels32(f.pixels32());
-        });
-        app.Step();
-        if (!frame) {
-            ADD_FAILURE() << "no frame read back";
-            return nullptr;
-        }
+        std::shared_ptr<Texture2D> frame = testsupport::StepAndReadFrame(app, *renderer);
         if (const char* dir = std::getenv("TAVO_POPUP_SHOTS")) {
             std::filesystem::create_directories(dir);
             auto png = frame->EncodeToPNG();

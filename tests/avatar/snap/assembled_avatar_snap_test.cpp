@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
 #include "tests/avatar/assembly/avatar_fixture.h"
+#include "tests/support/headless_frames.h"
 
 namespace snaptest {
 namespace {
@@ -35,10 +36,10 @@ protected:
 
     void SetUp() override {
         AvatarFixture::SetUp();
-        auto r = engine::Renderer::CreateHeadless(Defines::SCREEN_WIDTH, Defines::SCREEN_HEIGHT);
-        ASSERT_NE(r, nullptr) << "no headless renderer";
-        app.Add<engine::Renderer>(std::move(r));
-        engine::Screen::SetSize(Defines::SCREEN_WIDTH, Defines::SCREEN_HEIGHT);
+        ASSERT_NE(
+            testsupport::AddHeadlessRenderer(app, Defines::SCREEN_WIDTH, Defines::SCREEN_HEIGHT),
+            nullptr)
+            << "no headless renderer";
     }
 
     AvatarObject* BuildScene(const AvatarObjectBase& record) {

@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/avatar/snap/snap_files_fixture.h"
+#include "tests/support/headless_frames.h"
 
 namespace snaptest {
 namespace {
@@ -32,13 +33,7 @@ std::shared_ptr<engine::Sprite> Block(int w, int h, Color32 colour) {
 // unit over the 740-pixel-high render, and the snapshot component.
 class SnapRenderTest : public SnapFilesFixture {
 protected:
-    bool UseRenderer(int w, int h) {
-        auto r = engine::Renderer::CreateHeadless(w, h);
-        if (!r) return false;
-        app.Add<engine::Renderer>(std::move(r));
-        engine::Screen::SetSize(w, h);
-        return true;
-    }
+    bool UseRenderer(int w, int h) { return testsupport::AddHeadlessRenderer(app, w, h); }
 
     void BuildScene() {
         engine::BuildScope scope;

@@ -219,13 +219,7 @@ TEST(RendererFallback, WithoutAVideoDriverItStillDrawsInSoftware) {
     auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
     // Pivot at its lower-left corner: the block starts at the screen centre.
     sprite->sprite = Sprite::Create(SolidTexture(4, 4, kRed), {0, 0, 4, 4}, {0, 0}, 1.0f);
-    std::shared_ptr<Texture2D> frame;
-    renderer.RequestReadback([&](const Texture2D& f) {
-        frame = std::make_shared<Texture2D>(f.width(), f.height());
-        frame->SetPixels32(f.pixels32());
-    });
-    app.Step();
-    ASSERT_NE(frame, nullptr);
+    std::shared_ptr<Texture2D> frame = testsupport::StepAndReadFrame(app, renderer);
     EXPECT_TRUE(Near(frame->GetPixel32(17, 9), kRed));
     EXPECT_TRUE(Near(frame->GetPixel32(2, 2), kBlue));
 }

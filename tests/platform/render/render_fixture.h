@@ -15,30 +15,19 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture2d.h"
+#include "tests/support/headless_frames.h"
 
 namespace rendertest {
 
 using namespace engine;
 
-inline constexpr Color32 kRed{255, 0, 0, 255};
-inline constexpr Color32 kGreen{0, 255, 0, 255};
-inline constexpr Color32 kBlue{0, 0, 255, 255};
-inline constexpr Color32 kYellow{255, 255, 0, 255};
-inline constexpr Color32 kBlack{0, 0, 0, 255};
-inline constexpr Color32 kGrey{128, 128, 128, 255};
-
-// Channels within a small tolerance: GL rounds blends and vertex colours slightly apart.
-inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 3) {
-    auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-        off(actual.a, expected.a)) {
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
-               << int(actual.a) << ") want (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << "," << int(expected.a) << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kGreen;
+using testsupport::kGrey;
+using testsupport::kRed;
+using testsupport::kYellow;
+using testsupport::Near;
 
 // A texture of w x h pixels in four quadrants: lower-left red, lower-right green, upper-left
 // blue, upper-right yellow, so any turn or mirror shows.
@@ -69,9 +58,8 @@ protected:
     static constexpr int kHeight = 100;
 
     void SetUp() override {
-        auto r = Renderer::CreateHeadless(kWidth, kHeight);
-        ASSERT_NE(r, nullptr) << "no headless renderer";
-        renderer = &app.Add<Renderer>(std::move(r));
+        renderer = testsupport::AddHeadlessRenderer(app, kWidth, kHeight);
+        ASSERT_NE(renderer, nullptr) << "no headless renderer";
     }
 
     Camera* AddCamera(const char* name = "camera", Color background = Color::black) {
@@ -95,17 +83,7 @@ protected:
     }
 
     // Steps one frame and answers what it drew (bottom row first).
-    std::shared_ptr<Texture2D> Frame() {
-        std::shared_ptr<Texture2D> frame;
-        renderer->RequestReadback([&](const Texture2D& f) {
-            frame = std::make_shared<Texture2D>(f.width(), f.height());
-            frame->SetPixels32(f.pixels32());
-        });
-        app.Step();
-        EXPECT_NE(frame, nullptr) << "the frame was not read back";
-        if (!frame) frame = std::make_shared<Texture2D>(kWidth, kHeight);
-        return frame;
-    }
+    std::shared_ptr<Texture2D> Frame() { return testsupport::StepAndReadFrame(app, *renderer); }
 
     // The frame's pixel under world point (x, y) of the one-pixel-per-unit camera.
     static Color32 At(const Texture2D& frame, float x, float y) {

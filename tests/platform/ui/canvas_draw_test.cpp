@@ -9,28 +9,24 @@
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/soft_mask.h"
 #include "platform/ui/text.h"
+#include "tests/support/headless_frames.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
 
 namespace {
 
-constexpr Color32 kClear{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-
-bool Near(Color32 a, Color32 b, int tol = 3) {
-    auto off = [&](int x, int y) { return x - y > tol || y - x > tol; };
-    return !off(a.r, b.r) && !off(a.g, b.g) && !off(a.b, b.b);
-}
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::Near;
+constexpr Color32 kClear = testsupport::kBlack;  // what the camera clears to
 
 // A 320x180 headless screen: the 1280x720 reference canvas scales by a quarter.
 class CanvasDraw : public UiFixture {
 protected:
     void SetUp() override {
-        auto r = Renderer::CreateHeadless(320, 180);
-        ASSERT_NE(r, nullptr) << "no headless renderer";
-        renderer = &app.Add<Renderer>(std::move(r));
+        renderer = testsupport::AddHeadlessRenderer(app, 320, 180);
+        ASSERT_NE(renderer, nullptr) << "no headless renderer";
         // An overlay needs something to clear the frame under it.
         SceneObject* camObject = SceneObject::Create("camera");
         camObject->transform()->SetPosition({0, 0, -10});
@@ -39,16 +35,7 @@ protected:
         cam->cullingMask = 0;
     }
 
-    std::shared_ptr<Texture2D> Frame() {
-        std::shared_ptr<Texture2D> frame;
-        renderer->RequestReadback([&](const Texture2D& f) {
-            frame = std::make_shared<Texture2D>(f.width(), f.height());
-            frame->SetPixels32(f.pixels32());
-        });
-        app.Step();
-        if (!frame) ADD_FAILURE() << "no frame read back";
-        return frame ? frame : std::make_shared<Texture2D>(320, 180);
-    }
+    std::shared_ptr<Texture2D> Frame() { return testsupport::StepAndReadFrame(app, *renderer); }
 
     // A pixel by screen position from the top-left corner, as input counts.
     static Color32 At(const Texture2D& f, int x, int y) {
