@@ -6,11 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "avatar/assembly/avatar_object.h"
@@ -18,13 +16,12 @@
 #include "avatar/data/avatar_resources.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
-#include "platform/render/png_codec.h"
 #include "platform/render/render_loaders.h"
 #include "platform/resources/resource_catalogue.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/template_avatar_object.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/resource_folder.h"
 
 namespace assembly_test {
 
@@ -125,20 +122,8 @@ protected:
         return j.dump();
     }
 
-    void WritePng(const std::string& file, int width, int height) const {
-        std::vector<std::uint8_t> rgba(static_cast<size_t>(width * height) * 4, 255);
-        auto png = engine::EncodePNG(width, height, rgba, engine::RowOrder::TopFirst);
-        ASSERT_FALSE(png.empty());
-        Write(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    }
-    void Write(const std::string& file, std::string_view contents) const {
-        auto full = folder.path() / file;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << contents;
-    }
-
     engine::App app;
-    testsupport::TempFolder folder{"tavo_assembly"};
+    testsupport::ResourceFolder folder{"tavo_assembly"};
     engine::ResourceCatalogue* catalogue = nullptr;
     std::shared_ptr<engine::CaptureSink> log;
     std::shared_ptr<AvatarResources> res;
@@ -151,14 +136,15 @@ private:
         }
         for (const FixtureSprite& s : kSprites) {
             std::string path = std::string("avatar/001/") + s.name;
-            WritePng(path + ".png", s.width, s.height);
-            Write(path + ".sprite.json", nlohmann::json{{"pivot", {s.pivotX, s.pivotY}}}.dump());
+            folder.WritePng(path + ".png", s.width, s.height);
+            folder.Write(path + ".sprite.json",
+                         nlohmann::json{{"pivot", {s.pivotX, s.pivotY}}}.dump());
             auto index = static_cast<size_t>(*Defines::PartsToResourcePaths(s.group));
             if (groups[index].is_null()) groups[index] = {{"m_sprits", nlohmann::json::array()}};
             groups[index]["m_sprits"].push_back(path);
         }
         nlohmann::json set = {{"type", "AvatarResources"}, {"m_spriteParts", groups}};
-        Write("res_avatar_001.asset.json", set.dump());
+        folder.Write("res_avatar_001.asset.json", set.dump());
     }
 };
 

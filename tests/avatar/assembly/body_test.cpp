@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A body whose type sprite the set lacks is taken as matching: there is nothing to change to.
 TEST_F(AvatarFixture, BodyTypeMissingFromTheSetCountsAsEqual) {
-    WritePng("avatar/001/body_003_x.png", 4, 4);
+    folder.WritePng("avatar/001/body_003_x.png", 4, 4);
     auto odd = catalogue->Load<engine::Sprite>("avatar/001/body_003_x");
     ASSERT_NE(odd, nullptr);
     AvatarObject* avatar = BuiltAvatar();

@@ -16,7 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/resources/resource_catalogue.h"
 #include "shell/root/main.h"
-#include "temp_folder.h"
+#include "tests/support/resource_folder.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ protected:
         return n;
     }
 
-    avdata::TempFolder folder;  // first: removed after the App is gone
+    testsupport::ResourceFolder folder;  // first: removed after the App is gone
     engine::App app;
     std::shared_ptr<engine::CaptureSink> log = std::make_shared<engine::CaptureSink>();
     engine::ResourceCatalogue* catalogue = nullptr;

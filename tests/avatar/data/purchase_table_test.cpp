@@ -7,7 +7,7 @@
 #include "avatar/data/table_purchase_items.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
-#include "temp_folder.h"
+#include "tests/support/resource_folder.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST_F(PurchaseTable, RowsReadWithDefaultsForMissingMembers) {
 }
 
 TEST_F(PurchaseTable, TemplateFileHoldsOneEmptyRowPrettyPrinted) {
-    avdata::TempFolder folder;
+    testsupport::ResourceFolder folder;
     const std::string out = (folder.path() / "tables").string();
     TablePurchaseItems().CreateJsonFile(out);
     const std::string expected =
