@@ -1,70 +1,33 @@
 // The real executable, run as a player or a script would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "tests/e2e/e2e_support.h"
+#include "tests/support/run_tavotown.h"
 
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string output;
-};
-
-ProcessResult RunTavotown(const std::string& args) {
-    std::string cmd = std::string(TAVOTOWN_PATH) + " " + args + " 2>&1";
-    ProcessResult run{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) run.output += buf;
-    int status = pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::ProcessRun;
+using testsupport::RunTavotown;
 
 TEST(Executable, HeadlessFramesExitClean) {
-    ProcessResult r = RunTavotown("--headless --frames 120");
+    ProcessRun r = RunTavotown("--headless --frames 120");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(Executable, BadArgumentPrintsUsageAndExits2) {
-    ProcessResult r = RunTavotown("--headless --frames");
+    ProcessRun r = RunTavotown("--headless --frames");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("usage: tavotown"), std::string::npos) << r.output;
 }
 
-// A folder of its own per test, since tests run in parallel.
-struct Sandbox {
-    std::filesystem::path dir;
-    Sandbox() {
-        dir = std::filesystem::temp_directory_path() /
-              ("tavo_exe_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~Sandbox() { std::filesystem::remove_all(dir); }
-    std::string Script(const std::string& text) const {
-        auto file = dir / "script.txt";
-        std::ofstream(file) << text;
-        return file.string();
-    }
-    std::string Args(const std::string& script) const {
-        return "--headless --data-dir " + (dir / "data").string() + " --script " + Script(script);
-    }
-};
-
 TEST(Executable, WaitUntilObjectFailsAfterItsLimit) {
-    Sandbox box;
-    ProcessResult r = RunTavotown(box.Args("wait 2\nwait-until-object nowhere 5\nquit\n"));
+    e2e::Sandbox box;
+    ProcessRun r = box.Play("wait 2\nwait-until-object nowhere 5\nquit\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("script line 2: wait-until-object nowhere: no active object after 5 "
                             "frames"),
@@ -73,18 +36,17 @@ TEST(Executable, WaitUntilObjectFailsAfterItsLimit) {
 }
 
 TEST(Executable, BadScriptIsRefusedBeforeTheGameStarts) {
-    Sandbox box;
-    ProcessResult r = RunTavotown(box.Args("wait 1\nfly away\n"));
+    e2e::Sandbox box;
+    ProcessRun r = box.Play("wait 1\nfly away\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("line 2: unknown command 'fly'"), std::string::npos) << r.output;
 }
 
 TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
-    Sandbox box;
-    auto dump = box.dir / "tree.json";
-    auto shot = box.dir / "shot.png";
-    ProcessResult r = RunTavotown(box.Args("wait-until-object main\ndump " + dump.string() +
-                                           "\nscreenshot " + shot.string() + "\n"));
+    e2e::Sandbox box;
+    const std::string dump = box.File("tree.json");
+    const std::string shot = box.File("shot.png");
+    ProcessRun r = box.Play("wait-until-object main\ndump " + dump + "\nscreenshot " + shot + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(dump);
     auto j = nlohmann::json::parse(in);

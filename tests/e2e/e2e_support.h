@@ -1,23 +1,19 @@
 #pragma once
 // Runs the real executable headless on a script, in a folder of the test's own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/support/run_tavotown.h"
+
 namespace e2e {
 
-struct Run {
-    int exitCode = -1;
-    std::string output;
-};
+using Run = testsupport::ProcessRun;
 
 class Sandbox {
 public:
@@ -38,16 +34,8 @@ public:
     Run Play(const std::string& script, const std::string& extra = "") const {
         std::string file = File("script_" + std::to_string(runs_++) + ".txt");
         std::ofstream(file) << script;
-        std::string cmd = std::string(TAVOTOWN_PATH) + " --headless --data-dir " +
-                          (dir_ / "data").string() + " " + extra + " --script " + file + " 2>&1";
-        Run run;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return run;
-        char buf[512];
-        while (fgets(buf, sizeof buf, p)) run.output += buf;
-        int status = pclose(p);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testsupport::RunTavotown("--headless --data-dir " + (dir_ / "data").string() + " " +
+                                        extra + " --script " + file);
     }
 
     nlohmann::ordered_json Json(const std::string& name) const {
@@ -59,7 +47,8 @@ public:
     std::vector<nlohmann::ordered_json> Analytics() const {
         std::vector<nlohmann::ordered_json> out;
         std::ifstream in(data() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            out.push_back(nlohmann::ordered_json::parse(line));
         return out;
     }
 
@@ -69,7 +58,8 @@ private:
 };
 
 // The first object of that name anywhere in a dump, or null.
-inline const nlohmann::ordered_json* FindInDump(const nlohmann::ordered_json& node, const std::string& name) {
+inline const nlohmann::ordered_json* FindInDump(const nlohmann::ordered_json& node,
+                                                const std::string& name) {
     if (node.is_object() && node.value("name", "") == name) return &node;
     for (const char* key : {"scenes", "objects", "children"}) {
         if (!node.is_object() || !node.contains(key)) continue;
