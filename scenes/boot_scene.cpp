@@ -16,7 +16,8 @@ void BuildBoot(engine::Scene&) {
     auto* root = rootObject->AddComponent<main>();
     root->atype = 0;
     root->m_start_menu_type = Defines::eWorldMenuType::world_001;
-    for (int i = 0; i < 20; ++i) root->m_active_menus.push_back(static_cast<Defines::eWorldMenuType>(i));
+    for (int i = 0; i < 20; ++i)
+        root->m_active_menus.push_back(static_cast<Defines::eWorldMenuType>(i));
     root->m_UsingProgress = true;
     root->m_UsingCameraFade = true;
     root->m_BackgroundColor = kBackgroundColor32;
@@ -31,6 +32,8 @@ void BuildBoot(engine::Scene&) {
 
 }  // namespace
 
-void RegisterBootScene(engine::App& app) { app.scenes().Register(kBootScene, BuildBoot); }
+void RegisterBootScene(engine::App& app) {
+    app.scenes().Register(kBootScene, BuildBoot);
+}
 
 }  // namespace scenes

@@ -4,7 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "scenes/game_scenes.h"
-#include "scenes/kit_template_parts.h"
+#include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/root/main.h"
@@ -32,28 +32,26 @@ protected:
     }
 };
 
-struct SceneLook {
+struct SceneStyle {
     const char* name;
     const char* title;
     engine::Color backdrop;
 };
 
-engine::SceneObject* BuildCommon(const SceneLook& look, SceneButtons*& buttons) {
-    engine::SceneObject* canvas = CreateOverlayRoot("canvas", nullptr, 0);
-    auto* backdrop = CreateImage("background", canvas, "ui/white", {0, 0});
-    StretchToParent(backdrop->sceneObject());
-    backdrop->color = look.backdrop;
-    auto* title = CreateLabel("title", canvas, look.title, 56, ui::TextAnchor::MiddleCenter,
-                              {900, 120});
+engine::SceneObject* BuildCommon(const SceneStyle& style, SceneButtons*& buttons) {
+    engine::SceneObject* canvas = look::OverlayRoot("canvas", nullptr, 0);
+    auto* backdrop = look::Picture("background", canvas, "ui/white", {0, 0}, {0, 0});
+    look::StretchToParent(backdrop->sceneObject());
+    backdrop->color = style.backdrop;
+    auto* title = look::Label("title", canvas, style.title, 56, {0, -110}, {900, 120},
+                              ui::TextAnchor::MiddleCenter, look::kInk, ui::FontStyle::Normal);
     ui::RectOf(title)->SetAnchors({0.5f, 1}, {0.5f, 1});
-    ui::RectOf(title)->SetAnchoredPosition({0, -110});
 
-    auto* setting = ui::RectOf(CreateImage("btn_setting", canvas, "ui/btn_round", {110, 110}));
-    setting->SetAnchors({1, 1}, {1, 1});
-    setting->SetAnchoredPosition({-80, -80});
-    CreateImage("icon", setting->sceneObject(), "ui/icon_settings", {66, 66});
+    auto* setting =
+        look::RoundButton<ui::Button>("btn_setting", canvas, "ui/icon_settings", {-80, -80}, 110);
+    ui::RectOf(setting)->SetAnchors({1, 1}, {1, 1});
     buttons = canvas->AddComponent<SceneButtons>();
-    buttons->settings = setting->sceneObject()->AddComponent<ui::Button>();
+    buttons->settings = setting;
     return canvas;
 }
 
@@ -61,8 +59,8 @@ void BuildWorld(engine::Scene&) {
     SceneButtons* buttons = nullptr;
     engine::SceneObject* canvas =
         BuildCommon({"scene_world", "Tavo Town", {0.80f, 0.92f, 0.98f, 1}}, buttons);
-    buttons->toAvatar =
-        CreateButton("btn_to_avatar", canvas, "ui/btn_primary", "My Avatars", {0, -200}, {360, 110});
+    buttons->toAvatar = look::TextButton<ui::Button>("btn_to_avatar", canvas, "ui/btn_primary",
+                                                     "My Avatars", {0, -200}, {360, 110});
     BuildPopupLayer(canvas);  // last: popups cover every button of the scene
 }
 
@@ -74,7 +72,8 @@ void BuildSelectAvatar(engine::Scene&) {
 
 void BuildAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    BuildPopupLayer(BuildCommon({"scene_avatar", "Avatar studio", {0.88f, 0.96f, 0.86f, 1}}, buttons));
+    BuildPopupLayer(
+        BuildCommon({"scene_avatar", "Avatar studio", {0.88f, 0.96f, 0.86f, 1}}, buttons));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarObjectTemplate(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
-    if (auto* catalogue = app.Get<engine::ResourceCatalogue>()) Tavokit::Setting::Register(*catalogue);
+    if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
+        Tavokit::Setting::Register(*catalogue);
     RegisterAvatarData(app);
 }
 

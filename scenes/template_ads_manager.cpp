@@ -5,7 +5,8 @@
 #include "ads/ads_manager.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
-#include "scenes/kit_template_parts.h"
+#include "platform/ui/button.h"
+#include "shell/look/art_widgets.h"
 
 namespace scenes {
 
@@ -29,11 +30,11 @@ constexpr DebugButton kDebugButtons[] = {
 };
 
 void BuildDebugPanel(TavoSDK::AdsManager& manager, engine::SceneObject* root) {
-    engine::SceneObject* panel = CreateOverlayRoot("ads_debug_panel", root, kAdsDebugSortingOrder);
+    engine::SceneObject* panel = look::OverlayRoot("ads_debug_panel", root, kAdsDebugSortingOrder);
     float y = 220;
     for (const DebugButton& b : kDebugButtons) {
-        ui::Button* button =
-            CreateButton(b.name, panel, "ui/btn_secondary", b.label, {-490, y}, {280, 90});
+        ui::Button* button = look::TextButton<ui::Button>(b.name, panel, "ui/btn_secondary",
+                                                          b.label, {-490, y}, {280, 90});
         button->onClick.Add([target = engine::Ref<TavoSDK::AdsManager>(&manager), b] {
             if (target) (target.get()->*b.action)();
         });

@@ -2,7 +2,7 @@
 // two button rows; the box shows the row its button type asks for.
 #include "kit/tavo_message_box.h"
 #include "scenes/kit_template_builders.h"
-#include "scenes/kit_template_parts.h"
+#include "shell/look/art_widgets.h"
 
 namespace scenes {
 
@@ -15,34 +15,32 @@ constexpr float kTwoButtonOffsetX = 136;
 
 engine::SceneObject* BuildMessageBoxTemplate(engine::SceneObject* parent) {
     engine::SceneObject* root =
-        CreateOverlayRoot("TavoMessageBox", parent, kMessageBoxSortingOrder);
+        look::OverlayRoot("TavoMessageBox", parent, kMessageBoxSortingOrder);
     auto* box = root->AddComponent<Tavokit::TavoMessageBox>();
-    CreateBlocker(root);
+    look::Blocker(root);
 
     engine::SceneObject* panel =
-        CreateImage("panel", root, "ui/panel_message", kPanelSize)->sceneObject();
+        look::Picture("panel", root, "ui/panel_message", {0, 0}, kPanelSize)->sceneObject();
 
-    ui::Text* title =
-        CreateLabel("txt_title", panel, "", 42, ui::TextAnchor::MiddleCenter, {560, 60});
-    title->fontStyle = ui::FontStyle::Bold;
-    ui::RectOf(title)->SetAnchoredPosition({0, 150});
+    ui::Text* title = look::Label("txt_title", panel, "", 42, {0, 150}, {560, 60});
     box->txt_title = title;
 
-    ui::Text* msg = CreateLabel("txt_msg", panel, "", 32, ui::TextAnchor::MiddleCenter, {540, 140});
-    ui::RectOf(msg)->SetAnchoredPosition({0, 36});
+    ui::Text* msg = look::Label("txt_msg", panel, "", 32, {0, 36}, {540, 140},
+                                ui::TextAnchor::MiddleCenter, look::kInk, ui::FontStyle::Normal);
     box->txt_msg = msg;
 
     engine::SceneObject* one = ui::CreateUIObject("one_button", panel);
-    StretchToParent(one);
-    box->m_btn_one_ok =
-        CreateButton("btn_ok", one, "ui/btn_primary", "OK", {0, kButtonRowY}, kButtonSize);
+    look::StretchToParent(one);
+    box->m_btn_one_ok = look::TextButton<ui::Button>("btn_ok", one, "ui/btn_primary", "OK",
+                                                     {0, kButtonRowY}, kButtonSize);
 
     engine::SceneObject* two = ui::CreateUIObject("two_buttons", panel);
-    StretchToParent(two);
-    box->m_btn_two_ok = CreateButton("btn_ok", two, "ui/btn_primary", "OK",
-                                     {-kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
-    box->m_btn_two_cancel = CreateButton("btn_cancel", two, "ui/btn_secondary", "Cancel",
-                                         {kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
+    look::StretchToParent(two);
+    box->m_btn_two_ok = look::TextButton<ui::Button>(
+        "btn_ok", two, "ui/btn_primary", "OK", {-kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
+    box->m_btn_two_cancel =
+        look::TextButton<ui::Button>("btn_cancel", two, "ui/btn_secondary", "Cancel",
+                                     {kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
     return root;
 }
 

@@ -4,7 +4,7 @@
 #include "kit/tavo_progress_bar.h"
 #include "platform/ui/slider.h"
 #include "scenes/kit_template_builders.h"
-#include "scenes/kit_template_parts.h"
+#include "shell/look/art_widgets.h"
 
 namespace scenes {
 
@@ -17,36 +17,35 @@ constexpr ui::Vec2 kBarSize{560, 48};
 
 engine::SceneObject* BuildProgressBarTemplate(engine::SceneObject* parent) {
     engine::SceneObject* root =
-        CreateOverlayRoot("TavoProgressBar", parent, kProgressBarSortingOrder);
+        look::OverlayRoot("TavoProgressBar", parent, kProgressBarSortingOrder);
     auto* bar = root->AddComponent<Tavokit::TavoProgressBar>();
 
     engine::SceneObject* panel = ui::CreateUIObject("loading_panel", root);
-    StretchToParent(panel);
+    look::StretchToParent(panel);
     bar->goLoadingProgress = panel;
-    CreateBlocker(panel, kBackdropColor);
+    look::Blocker(panel, kBackdropColor);
 
     engine::SceneObject* frame =
-        CreateImage("picture_frame", panel, "ui/panel_message", kFrameSize)->sceneObject();
-    ui::RectOf(frame)->SetAnchoredPosition({0, 60});
-    ui::Image* picture = CreateImage("random_img", frame, "loading/loading_01", kPictureSize);
+        look::Picture("picture_frame", panel, "ui/panel_message", {0, 60}, kFrameSize)
+            ->sceneObject();
+    ui::Image* picture =
+        look::Picture("random_img", frame, "loading/loading_01", {0, 0}, kPictureSize);
     picture->raycastTarget = false;
     bar->random_img = picture;
 
-    ui::Text* label = CreateLabel("txt_loading", panel, "Loading...", 34,
-                                  ui::TextAnchor::MiddleCenter, {560, 50});
-    label->fontStyle = ui::FontStyle::Bold;
-    ui::RectOf(label)->SetAnchoredPosition({0, -170});
+    look::Label("txt_loading", panel, "Loading...", 34, {0, -170}, {560, 50});
 
-    ui::Image* track = CreateImage("loading_slider", panel, "ui/progress_frame", kBarSize);
+    ui::Image* track =
+        look::Picture("loading_slider", panel, "ui/progress_frame", {0, -232}, kBarSize);
     track->raycastTarget = false;
-    ui::RectOf(track)->SetAnchoredPosition({0, -232});
     auto* slider = track->sceneObject()->AddComponent<ui::Slider>();
     // It shows progress; a finger must not move it.
     slider->transition = ui::Transition::None;
     slider->SetInteractable(false);
-    ui::Image* fill = CreateImage("fill", track->sceneObject(), "ui/progress_fill", {0, 0});
+    ui::Image* fill =
+        look::Picture("fill", track->sceneObject(), "ui/progress_fill", {0, 0}, {0, 0});
     fill->raycastTarget = false;
-    StretchToParent(fill->sceneObject());
+    look::StretchToParent(fill->sceneObject());
     slider->fillRect = ui::RectOf(fill);
     bar->loading_slider = slider;
 

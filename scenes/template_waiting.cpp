@@ -2,17 +2,17 @@
 #include "kit/spinner.h"
 #include "kit/tavo_waiting.h"
 #include "scenes/kit_template_builders.h"
-#include "scenes/kit_template_parts.h"
+#include "shell/look/art_widgets.h"
 
 namespace scenes {
 
 engine::SceneObject* BuildWaitingTemplate(engine::SceneObject* parent) {
-    engine::SceneObject* root = CreateOverlayRoot("TavoWaiting", parent, kWaitingSortingOrder);
+    engine::SceneObject* root = look::OverlayRoot("TavoWaiting", parent, kWaitingSortingOrder);
     root->AddComponent<Tavokit::TavoWaiting>();
-    CreateBlocker(root);
+    look::Blocker(root);
     engine::SceneObject* panel =
-        CreateImage("panel", root, "ui/panel_message", {200, 200})->sceneObject();
-    ui::Image* spinner = CreateImage("spinner", panel, "ui/spinner", {120, 120});
+        look::Picture("panel", root, "ui/panel_message", {0, 0}, {200, 200})->sceneObject();
+    ui::Image* spinner = look::Picture("spinner", panel, "ui/spinner", {0, 0}, {120, 120});
     spinner->raycastTarget = false;
     spinner->sceneObject()->AddComponent<Tavokit::Spinner>();
     return root;

@@ -3,6 +3,7 @@
 #include "kit/button_scroll.h"
 #include "platform/core/app.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/look/art_widgets.h"
 #include "shell/popups/button_popup_close.h"
 #include "shell/popups/popup_layer_parts.h"
 #include "shell/popups/popup_rate_us.h"
@@ -10,6 +11,8 @@
 #include "shell/popups/popup_setting.h"
 
 namespace popup_parts {
+
+using namespace look;
 
 namespace {
 
