@@ -29,6 +29,7 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/template_ads_manager.h"
 #include "shell/data/save_user_data.h"
+#include "tests/support/find_named.h"
 
 namespace ads_test {
 
@@ -139,21 +140,10 @@ public:
         const double until = app.time().unscaledTime + seconds - 1e-9;
         while (app.time().unscaledTime < until) app.Step();
     }
-    SceneObject* Find(const std::string& name) {
-        SceneObject* found = nullptr;
-        app.ForEachObject(
-            [&](SceneObject* o) {
-                if (!found && o->name() == name) found = o;
-            },
-            false);
-        return found;
-    }
+    SceneObject* Find(const std::string& name) { return testsupport::FindNamed(app, name); }
     // Taps the centre of the named object as a player would; false when it is not there.
     bool Tap(const std::string& name) {
-        SceneObject* o = Find(name);
-        Rect r;
-        if (!o || !ui::ScreenRectOf(o, r)) return false;
-        input->Tap(r.x + r.width / 2, r.y + r.height / 2);
+        if (!testsupport::TapCentre(*input, Find(name))) return false;
         Frames(3);
         return true;
     }

@@ -8,6 +8,7 @@
 #include "platform/render/render_loaders.h"
 #include "platform/resources/resource_catalogue.h"
 #include "scenes/kit_templates.h"
+#include "tests/support/find_named.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ struct SceneFlow : ::testing::Test {
         }
         return false;
     }
-    bool Loaded(const SceneListBase& s) { return app.scenes().GetSceneByName(s.Value()) != nullptr; }
+    bool Loaded(const SceneListBase& s) {
+        return app.scenes().GetSceneByName(s.Value()) != nullptr;
+    }
 };
 
 TEST_F(SceneFlow, TwoChangesInOneFrameLoadOnlyTheSecond) {
@@ -165,17 +168,14 @@ TEST_F(SceneFlow, ProgressBarAndFadeCoverTheAdd) {
     for (int i = 0; i < 200 && !flow->IsLoadLevel(&kA); ++i) {
         app.Step();
         bool bar = false;
-        app.ForEachObject([&](SceneObject* o) { bar = bar || o->name() == "TavoProgressBar"; }, false);
+        app.ForEachObject([&](SceneObject* o) { bar = bar || o->name() == "TavoProgressBar"; },
+                          false);
         sawBar = sawBar || bar;
     }
     EXPECT_TRUE(sawBar);
     ASSERT_TRUE(flow->IsLoadLevel(&kA));
     EXPECT_TRUE(Loaded(kA));  // with the bar, the add waits for the load
-    auto named = [&](const std::string& name) {
-        bool found = false;
-        app.ForEachObject([&](SceneObject* o) { found = found || o->name() == name; }, false);
-        return found;
-    };
+    auto named = [&](const std::string& name) { return testsupport::FindNamed(app, name); };
     Frames(1);
     EXPECT_FALSE(named("TavoProgressBar"));
     EXPECT_TRUE(named("CameraFade"));
@@ -188,8 +188,9 @@ TEST_F(SceneFlow, WithoutBarTheHookRunsInTheRequestFrame) {
     flow->gotoScene(&kA);
     ASSERT_TRUE(SettleOn(kA));
     // The hook runs in the frame the load is asked for, before the scene is even built.
-    auto added = std::find_if(flow->notes.begin(), flow->notes.end(),
-                              [](const std::string& n) { return n.rfind("added scene_a@", 0) == 0; });
+    auto added = std::find_if(flow->notes.begin(), flow->notes.end(), [](const std::string& n) {
+        return n.rfind("added scene_a@", 0) == 0;
+    });
     ASSERT_NE(added, flow->notes.end());
     long long addedAt = std::stoll(added->substr(added->find('@') + 1));
     EXPECT_LT(addedAt, builtAt["scene_a"]);

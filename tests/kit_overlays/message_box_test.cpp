@@ -7,6 +7,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/standalone_input_module.h"
+#include "tests/support/find_named.h"
 
 using namespace overlays;
 using Box = Tavokit::TavoMessageBox;
@@ -27,14 +28,7 @@ protected:
 
     // The active object of that name inside the shown box.
     SceneObject* InBox(const std::string& name) const {
-        SceneObject* found = nullptr;
-        std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-            if (found || !o->activeInHierarchy()) return;
-            if (o->name() == name) found = o;
-            for (auto& c : o->children()) walk(c.get());
-        };
-        if (Box::goBox) walk(Box::goBox->sceneObject());
-        return found;
+        return Box::goBox ? testsupport::FindNamedUnder(Box::goBox->sceneObject(), name) : nullptr;
     }
 
     void TapObject(const std::string& name) {

@@ -27,6 +27,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/kit_templates.h"
+#include "tests/support/find_named.h"
 #include "tests/support/headless_frames.h"
 
 namespace overlays {
@@ -89,19 +90,9 @@ protected:
     }
 
     // Live objects of this name in the loaded scenes, inactive ones included.
-    int CountObjects(const std::string& name) const {
-        int n = 0;
-        app.ForEachObject([&](SceneObject* o) { n += o->name() == name; }, true);
-        return n;
-    }
+    int CountObjects(const std::string& name) const { return testsupport::CountNamed(app, name); }
     SceneObject* FindObject(const std::string& name) const {
-        SceneObject* found = nullptr;
-        app.ForEachObject(
-            [&](SceneObject* o) {
-                if (!found && o->name() == name) found = o;
-            },
-            true);
-        return found;
+        return testsupport::FindNamed(app, name, true);
     }
 
     App app;

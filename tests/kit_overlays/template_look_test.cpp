@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "overlay_fixture.h"
+#include "tests/support/find_named.h"
 
 using namespace overlays;
 using Box = Tavokit::TavoMessageBox;
@@ -50,14 +51,7 @@ protected:
                inner.xMax() <= outer.xMax() + 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
     }
     SceneObject* Named(SceneObject* root, const std::string& name) const {
-        SceneObject* found = nullptr;
-        std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-            if (found || !o->activeInHierarchy()) return;
-            if (o->name() == name) found = o;
-            for (auto& c : o->children()) walk(c.get());
-        };
-        walk(root);
-        return found;
+        return testsupport::FindNamedUnder(root, name);
     }
     // Clearly darker than the game, but not black: dimmed, the game still shows through.
     static bool Dimmed(Color32 p) {

@@ -16,6 +16,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/root/main.h"
 #include "shell/root/scene_list.h"
+#include "tests/support/find_named.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -47,11 +48,7 @@ struct RootFlow : ::testing::Test {
     }
 
     main* Root() { return dynamic_cast<main*>(Tavokit::TavoScene::Instance()); }
-    bool Named(const std::string& name) {
-        bool found = false;
-        app.ForEachObject([&](SceneObject* o) { found = found || o->name() == name; }, false);
-        return found;
-    }
+    bool Named(const std::string& name) { return testsupport::FindNamed(app, name); }
     // Steps until the scene is current, added, loaded and its loading bar gone.
     bool SettleOn(const SceneList* scene, int limit = 600) {
         for (int i = 0; i < limit; ++i) {

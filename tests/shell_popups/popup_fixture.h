@@ -32,6 +32,7 @@
 #include "shell/data/save_user_data.h"
 #include "shell/popups/popup_layer.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/support/find_named.h"
 
 namespace popups_test {
 
@@ -104,14 +105,7 @@ protected:
 
     // The first object of that name under `root` (the canvas when null), inactive included.
     SceneObject* Find(const std::string& name, SceneObject* root = nullptr) const {
-        std::function<SceneObject*(SceneObject*)> walk = [&](SceneObject* o) -> SceneObject* {
-            if (o->name() == name) return o;
-            for (auto& c : o->children()) {
-                if (SceneObject* f = walk(c.get())) return f;
-            }
-            return nullptr;
-        };
-        return walk(root ? root : canvasObject);
+        return testsupport::FindNamedUnder(root ? root : canvasObject, name, true);
     }
 
     template <class T>

@@ -17,21 +17,11 @@
 #include "platform/ui/standalone_input_module.h"
 #include "platform/ui/ui_query.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/find_named.h"
 
 namespace ads_sim_test {
 
 using namespace engine;
-
-// The first active object of that name in tree order, or null.
-inline SceneObject* FindActive(App& app, const std::string& name) {
-    SceneObject* found = nullptr;
-    app.ForEachObject(
-        [&](SceneObject* o) {
-            if (!found && o->name() == name) found = o;
-        },
-        false);
-    return found;
-}
 
 class AdsSimFixture : public ::testing::Test {
 protected:
@@ -66,13 +56,10 @@ protected:
         const double until = app.time().unscaledTime + seconds - 1e-9;
         while (app.time().unscaledTime < until) app.Step();
     }
-    SceneObject* Find(const std::string& name) { return FindActive(app, name); }
+    SceneObject* Find(const std::string& name) { return testsupport::FindNamed(app, name); }
     // Taps the centre of the named object through the event system; false when it is not there.
     bool Tap(const std::string& name) {
-        SceneObject* o = Find(name);
-        Rect r;
-        if (!o || !ui::ScreenRectOf(o, r)) return false;
-        input->Tap(r.x + r.width / 2, r.y + r.height / 2);
+        if (!testsupport::TapCentre(*input, Find(name))) return false;
         Frames(3);
         return true;
     }
