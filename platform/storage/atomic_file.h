@@ -9,7 +9,8 @@ namespace engine {
 
 // Writes `bytes` to a temporary file beside `file`, flushes it to disk, renames it over `file`
 // and flushes the folder. False (error logged, old content untouched, no temporary left) on any
-// failure. The folder must already exist.
+// failure. The folder must already exist. A success also removes the temporaries of `file`
+// that writers killed mid-way left behind.
 bool WriteFileAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
 }  // namespace engine

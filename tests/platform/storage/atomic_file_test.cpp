@@ -2,6 +2,10 @@
 #include "platform/storage/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "storage_test_support.h"
 
@@ -80,6 +84,34 @@ TEST(AtomicFile, FolderAtTheTargetFailsAndIsLeftAsItWas) {
     EXPECT_EQ(logged.Errors(), 1) << logged.AllText();
     EXPECT_EQ(Listing(folder.path()), std::vector<std::string>{"album"}) << "temporaries left";
     EXPECT_EQ(ReadBytes(target / "inside.png"), Bytes("kept"));
+}
+
+// A process id that has just ended: a child that exits at once, reaped.
+pid_t DeadPid() {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(AtomicFile, SuccessRemovesOnlyTheTemporariesOfDeadWritersOfThatFile) {
+    TempFolder folder;
+    const std::string dead = std::to_string(DeadPid());
+    const std::string alive = std::to_string(getppid());
+    const std::vector<std::string> kept = {
+        ".avatar_3.png.tmp-" + alive + "-17",  // a writer still running
+        ".avatar_4.png.tmp-" + dead + "-17",   // another file's: not this write's business
+        ".avatar_3.png.tmp-notapid",           // not a name this writer makes
+        ".avatar_3.png.tmp-" + std::to_string(getpid()) + "-5",  // this process's own
+    };
+    for (const std::string& name : kept) WriteBytes(folder.path() / name, Bytes("x"));
+    WriteBytes(folder.path() / (".avatar_3.png.tmp-" + dead + "-99"), Bytes("half"));
+
+    ASSERT_TRUE(WriteFileAtomic(folder.path() / "avatar_3.png", Bytes("new")));
+    std::vector<std::string> expected = kept;
+    expected.push_back("avatar_3.png");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(folder.path()), expected);
 }
 
 }  // namespace
