@@ -95,7 +95,7 @@ protected:
     PopupManager* BuildLayer() {
         manager = BuildPopupLayer(canvasObject);
         Frames(1);
-        sound->played.clear();
+        if (sound) sound->played.clear();
         return manager;
     }
 
@@ -151,7 +151,7 @@ protected:
     std::filesystem::path tempDir;
     SceneObject* canvasObject = nullptr;
     ui::Canvas* canvas = nullptr;
-    FakeSoundPlayer* sound = nullptr;
+    engine::Ref<FakeSoundPlayer> sound;  // null once a test destroys it
     PopupManager* manager = nullptr;
 };
 

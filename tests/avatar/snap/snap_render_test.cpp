@@ -132,11 +132,28 @@ TEST_F(SnapRenderTest, CreationHidesTheRootAndShowsTheCameraThroughTheRawImage) 
     EXPECT_EQ(toCanvas->texture, snap->renderTexture());
 }
 
+// Looks at the raw image during the quit step, after the snapshot component had its turn
+// (quit steps run in tree order) and before the scene objects are freed.
+class QuitWitness : public engine::Component {
+public:
+    engine::Ref<ui::RawImage> image;
+    bool* textureAtQuit = nullptr;  // outlives the scene, unlike the witness
+
+protected:
+    void OnApplicationQuit() override {
+        if (textureAtQuit) *textureAtQuit = image && image->texture;
+    }
+};
+
 TEST_F(SnapRenderTest, QuitReleasesThePictureShownForSaving) {
     BuildScene();
     toSave->texture = Solid(4, 4, kWhite);
+    bool textureAtQuit = true;
+    auto* witness = SceneObject::Create("witness")->AddComponent<QuitWitness>();
+    witness->image = toSave;
+    witness->textureAtQuit = &textureAtQuit;
     app.RunQuitSteps();
-    EXPECT_EQ(toSave->texture, nullptr);
+    EXPECT_FALSE(textureAtQuit);
 }
 
 TEST(SnapRenderTextureTest, WidthFollowsTheReferenceAspectOfTheScreenHeight) {
