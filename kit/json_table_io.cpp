@@ -35,9 +35,13 @@ void WriteStored(const std::string& key, const std::string& text) {
 void KeepCorruptAside(const std::string& key, const std::string& text) {
     engine::PrefStore* store = engine::PrefStore::Current();
     if (!store) return;
-    // Never overwrite an earlier copy: each bad text gets a key of its own.
+    // Never overwrite an earlier copy: each bad text gets a key of its own. A table that is not
+    // saved again stays bad across launches; its text is kept once, not once per launch.
     std::string aside = key + ".corrupt";
-    for (int n = 2; store->HasKey(aside); ++n) aside = key + ".corrupt." + std::to_string(n);
+    for (int n = 2; store->HasKey(aside); ++n) {
+        if (store->GetString(aside) == text) return;
+        aside = key + ".corrupt." + std::to_string(n);
+    }
     store->SetString(aside, text);
     Error("Kept unreadable table text aside under " + aside);
 }

@@ -93,6 +93,13 @@ TEST_F(JsonTables, UnreadableStoredTextIsKeptAside) {
     Prefs::Instance();
     EXPECT_EQ(store.GetString("Prefs.corrupt"), R"({"visits":"many")");
     EXPECT_EQ(store.GetString("Prefs.corrupt.2"), "{broken again");
+
+    // Not saved since: every later launch meets the same bad text and keeps no second copy.
+    for (int launch = 0; launch < 2; ++launch) {
+        Prefs::ResetInstance();
+        EXPECT_EQ(Prefs::Instance()->visits, 0);
+    }
+    EXPECT_FALSE(store.HasKey("Prefs.corrupt.3"));
 }
 
 TEST_F(JsonTables, UserPathSavesUnderTheLastLoadedKey) {
