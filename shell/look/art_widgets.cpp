@@ -61,11 +61,8 @@ void StretchToParent(engine::SceneObject* o) {
 
 ui::Image* Picture(const std::string& name, engine::SceneObject* parent,
                    const std::string& spritePath, engine::Vec2 pos, engine::Vec2 size) {
-    engine::SceneObject* o = ui::CreateUIObject(name, parent);
-    Place(o, pos, size);
-    auto* image = o->AddComponent<ui::Image>();
-    image->sprite = LoadSprite(spritePath);
-    if (image->sprite && image->sprite->border().any()) image->type = ui::ImageType::Sliced;
+    ui::Image* image = ui::CreateImage(name, parent, LoadSprite(spritePath), size);
+    ui::RectOf(image)->SetAnchoredPosition(pos);
     return image;
 }
 
