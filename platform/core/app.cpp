@@ -32,8 +32,12 @@ App::~App() {
     g_current = previous_;
 }
 
-App& App::Current() { return *g_current; }
-App* App::TryCurrent() { return g_current; }
+App& App::Current() {
+    return *g_current;
+}
+App* App::TryCurrent() {
+    return g_current;
+}
 
 bool App::WillThisFrameRender() const {
     int interval = std::max(1, settings_.renderFrameInterval);
@@ -134,7 +138,8 @@ void App::RunGui() {
         false);
 }
 
-void App::SendApplicationFocus(bool focused) {
+void App::CallOnActiveComponents(const std::function<void(Component&)>& call) {
+    // Gathered first: a call may create or destroy objects. Those destroyed are skipped.
     std::vector<Ref<Component>> targets;
     ForEachObject(
         [&](SceneObject* o) {
@@ -142,22 +147,18 @@ void App::SendApplicationFocus(bool focused) {
         },
         false);
     for (auto& c : targets) {
-        if (c) Lifecycle::CallFocus(*c, focused);
+        if (c) call(*c);
     }
+}
+
+void App::SendApplicationFocus(bool focused) {
+    CallOnActiveComponents([focused](Component& c) { Lifecycle::CallFocus(c, focused); });
 }
 
 void App::RunQuitSteps() {
     if (quitStepsDone_) return;
     quitStepsDone_ = true;
-    std::vector<Ref<Component>> targets;
-    ForEachObject(
-        [&](SceneObject* o) {
-            for (auto& c : o->components()) targets.emplace_back(c.get());
-        },
-        false);
-    for (auto& c : targets) {
-        if (c) Lifecycle::CallQuit(*c);
-    }
+    CallOnActiveComponents([](Component& c) { Lifecycle::CallQuit(c); });
     ForEachService(&Service::OnQuit);
     routines_.StopAll();
     scenes_.UnloadAll();
@@ -171,7 +172,9 @@ std::shared_ptr<AsyncOperation> App::UnloadUnusedAssets() {
     return op;
 }
 
-void App::BeginBuild() { ++buildDepth_; }
+void App::BeginBuild() {
+    ++buildDepth_;
+}
 
 void App::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -212,7 +215,9 @@ void App::QueueStart(Component* c) {
     pendingStarts_.emplace_back(c);
 }
 
-void App::QueueFree(Object* o) { pendingFrees_.push_back(o); }
+void App::QueueFree(Object* o) {
+    pendingFrees_.push_back(o);
+}
 
 void App::FreeDestroyed() {
     if (pendingFrees_.empty()) return;

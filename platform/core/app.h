@@ -1,6 +1,7 @@
 #pragma once
 // The engine context: every engine part and service hangs off one App, reachable as the
 // current one. A test creates one and throws it away.
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -32,12 +33,12 @@ public:
 };
 
 struct AppOptions {
-    bool fixedClock = true;          // headless runs and tests
+    bool fixedClock = true;  // headless runs and tests
     double fixedDeltaTime = 1.0 / 60.0;
 };
 
 struct AppSettings {
-    int targetFrameRate = -1;     // frames per second the window holds; -1: no limit
+    int targetFrameRate = -1;  // frames per second the window holds; -1: no limit
     int vSyncCount = 0;
     int renderFrameInterval = 1;  // on-demand rendering: draw every n-th frame
     int sleepTimeout = -2;        // screen sleep: -1 never sleep, -2 system setting
@@ -124,6 +125,8 @@ public:
 
 private:
     void ForEachService(void (Service::*step)());
+    // Calls `call` on every component of the active objects.
+    void CallOnActiveComponents(const std::function<void(Component&)>& call);
     void RunStarts();
     void RunUpdates(bool late);
     void RunGui();

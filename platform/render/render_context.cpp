@@ -104,6 +104,20 @@ Bands MakeBands(float length, float lowPx, float highPx, float unitsPerPixel, fl
             {tex0, tex0 + lowPx / texSize, tex1 - highPx / texSize, tex1}};
 }
 
+// The sprite's bands along both axes of a quad `width` x `height` world units.
+struct SpriteBands {
+    Bands u, v;
+};
+SpriteBands MakeSpriteBands(const Sprite& sprite, float width, float height, float unitsPerPixel) {
+    const Rect uv = sprite.uvRect();
+    const SpriteBorder& border = sprite.border();
+    const Texture* texture = sprite.texture();
+    return {MakeBands(width, border.left, border.right, unitsPerPixel, uv.xMin(), uv.xMax(),
+                      float(texture->width())),
+            MakeBands(height, border.bottom, border.top, unitsPerPixel, uv.yMin(), uv.yMax(),
+                      float(texture->height()))};
+}
+
 // Tiles [f0, f1] of one axis with pieces of `tileLength` world units (texture span t0..t1),
 // calling fn(fa, fb, ta, tb) for each, the last one cut short.
 template <class Fn>
@@ -129,13 +143,8 @@ void RenderContext::DrawSpriteSliced(const Sprite& sprite, const Vec3 corners[4]
                                      float unitsPerPixel, bool fillCenter) {
     const QuadFrame frame = FrameOf(corners);
     const float width = frame.axisU.Length(), height = frame.axisV.Length();
-    const Rect uv = sprite.uvRect();
-    const SpriteBorder& border = sprite.border();
     const Texture* texture = sprite.texture();
-    const Bands bu = MakeBands(width, border.left, border.right, unitsPerPixel, uv.xMin(),
-                               uv.xMax(), float(texture->width()));
-    const Bands bv = MakeBands(height, border.bottom, border.top, unitsPerPixel, uv.yMin(),
-                               uv.yMax(), float(texture->height()));
+    const auto [bu, bv] = MakeSpriteBands(sprite, width, height, unitsPerPixel);
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
@@ -150,13 +159,9 @@ void RenderContext::DrawSpriteTiled(const Sprite& sprite, const Vec3 corners[4],
     const QuadFrame frame = FrameOf(corners);
     const float width = frame.axisU.Length(), height = frame.axisV.Length();
     if (width <= 0 || height <= 0) return;
-    const Rect uv = sprite.uvRect();
     const SpriteBorder& border = sprite.border();
     const Texture* texture = sprite.texture();
-    const Bands bu = MakeBands(width, border.left, border.right, unitsPerPixel, uv.xMin(),
-                               uv.xMax(), float(texture->width()));
-    const Bands bv = MakeBands(height, border.bottom, border.top, unitsPerPixel, uv.yMin(),
-                               uv.yMax(), float(texture->height()));
+    const auto [bu, bv] = MakeSpriteBands(sprite, width, height, unitsPerPixel);
     // The middle band of each axis repeats at the size of the sprite's middle part.
     const Rect& r = sprite.rect();
     const float tileU = (r.width - border.left - border.right) * unitsPerPixel;
