@@ -73,6 +73,20 @@ void SimBannerView::Destroy() {
 
 // Interstitial ---------------------------------------------------------------------------
 
+namespace {
+
+// The picture of a full-screen test ad of that kind, before its callbacks are set.
+FullScreenAd PictureOf(const char* name, const char* title, const AdKindConfig& kind) {
+    FullScreenAd ad;
+    ad.name = name;
+    ad.title = title;
+    ad.lengthSeconds = kind.showSeconds;
+    ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
+    return ad;
+}
+
+}  // namespace
+
 template <>
 void SimInterstitialAd::Show() {
     MobileAdsSimulator* s = sim();
@@ -80,13 +94,7 @@ void SimInterstitialAd::Show() {
         LogWarning("ads: the interstitial is not loaded and is not shown");
         return;
     }
-    const AdKindConfig& kind = s->config().interstitial;
-    FullScreenAd ad;
-    ad.name = "ad_interstitial";
-    ad.title = "Test ad: interstitial";
-    ad.lengthSeconds = kind.showSeconds;
-    ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
-    Present(*this, std::move(ad));
+    Present(*this, PictureOf("ad_interstitial", "Test ad: interstitial", s->config().interstitial));
 }
 
 // Rewarded -------------------------------------------------------------------------------
@@ -98,13 +106,8 @@ void SimRewardedAd::Show() {
         OnAdFailedToShow.Invoke(AdError{"The ad is not ready to be shown."});
         return;
     }
-    const AdKindConfig& kind = s->config().rewarded;
-    FullScreenAd ad;
-    ad.name = "ad_rewarded";
-    ad.title = "Test ad: rewarded";
-    ad.lengthSeconds = kind.showSeconds;
     // A rewarded ad can always be closed; closing early gives up the reward.
-    ad.closeAfterSeconds = kind.closeAfterSeconds < 0 ? 0 : kind.closeAfterSeconds;
+    FullScreenAd ad = PictureOf("ad_rewarded", "Test ad: rewarded", s->config().rewarded);
     std::weak_ptr<SimRewardedAd> weak = weak_from_this();
     const Reward reward{s->config().rewardType, s->config().rewardAmount};
     ad.onCountdownEnd = [weak, reward] {
