@@ -16,10 +16,16 @@ public:
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
+// Writes each line to the terminal, control characters other than newline and tab shown as
+// \xNN: log lines quote names and bytes from files, and a damaged file must not be able to
+// drive the terminal.
 class StderrSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view text) override;
 };
+
+// `text` with every control character except newline and tab written as \xNN.
+std::string EscapeControlCharacters(std::string_view text);
 
 struct LogLine {
     LogLevel level;

@@ -31,11 +31,8 @@ TEST(Transform, EulerAnglesReportedIn0To360) {
         Vec3 reported;
     };
     const Case cases[] = {
-        {{0, 0, -90}, {0, 0, 270}},
-        {{0, 0, 450}, {0, 0, 90}},
-        {{0, 180, 0}, {0, 180, 0}},
-        {{0, 180, 30}, {0, 180, 30}},
-        {{0, 0, 0}, {0, 0, 0}},
+        {{0, 0, -90}, {0, 0, 270}},   {{0, 0, 450}, {0, 0, 90}}, {{0, 180, 0}, {0, 180, 0}},
+        {{0, 180, 30}, {0, 180, 30}}, {{0, 0, 0}, {0, 0, 0}},
     };
     App app;
     auto* o = SceneObject::Create("o");
@@ -127,6 +124,21 @@ TEST(Log, SwitchSilencesOutputButNotCapture) {
     LogError("loud");
     EXPECT_EQ(out->n, 1);
     EXPECT_EQ(capture->lines().back().level, LogLevel::Error);
+}
+
+TEST(Log, TerminalSeesControlCharactersEscapedButLinesAndTabsKept) {
+    struct Case {
+        std::string_view text, shown;
+    };
+    const Case cases[] = {
+        {"plain text", "plain text"},
+        {"two\nlines\tand a tab", "two\nlines\tand a tab"},
+        {"\x1b[2Jcleared?", "\\x1B[2Jcleared?"},
+        {std::string_view("nul\0byte", 8), "nul\\x00byte"},
+        {"bell\a del\x7f cr\r", "bell\\x07 del\\x7F cr\\x0D"},
+        {"caf\xc3\xa9 \xff", "caf\xc3\xa9 \xff"},  // bytes above 0x7f pass as they are
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.shown) << c.text;
 }
 
 TEST(Time, FixedClockAndRenderInterval) {
