@@ -64,7 +64,7 @@ TEST(EnumNames, KeepTheGivenSpellings) {
     // A town's name is its number, three digits, and its value the number less one.
     EXPECT_EQ(Defines::ToString(W::none), "none");
     for (int town = 1; town <= 20; ++town) {
-        char expected[16];
+        char expected[24];  // room for any int, so the compiler sees nothing cut
         std::snprintf(expected, sizeof expected, "world_%03d", town);
         EXPECT_EQ(Defines::ToString(static_cast<W>(town - 1)), expected);
     }
