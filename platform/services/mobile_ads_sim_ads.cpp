@@ -14,7 +14,7 @@ bool SimAdBase::BeginLoad(AdKind kind, std::weak_ptr<SimLoadTarget> self) {
 }
 
 bool SimAdBase::SettleLoad(long long generation, bool filled) {
-    if (!IsCurrentLoad(generation)) return false;
+    if (state_ != SimAdState::Loading || generation != generation_) return false;
     state_ = filled ? SimAdState::Loaded : SimAdState::Failed;
     return true;
 }

@@ -29,9 +29,6 @@ protected:
     bool SettleLoad(long long generation, bool filled);
     // Tells the ad's listeners how its load went.
     static void ReportLoad(Ad& ad, bool filled);
-    bool IsCurrentLoad(long long generation) const {
-        return state_ == SimAdState::Loading && generation == generation_;
-    }
 
     std::weak_ptr<MobileAdsSimulator*> sim_;
     std::string adUnitId_;

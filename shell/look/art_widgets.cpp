@@ -29,13 +29,13 @@ void Place(engine::SceneObject* o, engine::Vec2 pos, engine::Vec2 size) {
     rt->SetAnchoredPosition(pos);
 }
 
+}  // namespace
+
 void Outlined(ui::Text* text, engine::Color color, float distance) {
     auto* outline = text->sceneObject()->AddComponent<ui::Outline>();
     outline->effectColor = color;
     outline->effectDistance = {distance, -distance};
 }
-
-}  // namespace
 
 engine::SceneObject* OverlayRoot(const std::string& name, engine::SceneObject* parent,
                                  int sortingOrder) {

@@ -47,6 +47,9 @@ ui::Text* Label(const std::string& name, engine::SceneObject* parent, const std:
                 ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter, engine::Color color = kInk,
                 ui::FontStyle style = ui::FontStyle::Bold);
 
+// Gives `text` the art's outline: `color`, offset `distance` right and down.
+void Outlined(ui::Text* text, engine::Color color, float distance);
+
 // A sliced sprite button with a white outlined label; `T` is the toolkit button or the kit's
 // list button. `icon`, when given, sits left of the label.
 template <class T>

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/scene_object.h"
-#include "platform/ui/outline.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/fit_inside_parent.h"
 
@@ -22,9 +21,7 @@ engine::SceneObject* Panel(const std::string& name, engine::SceneObject* parent,
     ui::Text* text = look::Label("txt_title", ribbon->sceneObject(), title, 40, {0, 4},
                                  {ribbonSize.x - 24, ribbonSize.y}, ui::TextAnchor::MiddleCenter,
                                  engine::Color::white);
-    auto* outline = text->sceneObject()->AddComponent<ui::Outline>();
-    outline->effectColor = look::kInk.WithAlpha(0.7f);
-    outline->effectDistance = {2, -2};
+    look::Outlined(text, look::kInk.WithAlpha(0.7f), 2);
     return panel->sceneObject();
 }
 

@@ -30,6 +30,7 @@
 #include "scenes/template_ads_manager.h"
 #include "shell/data/save_user_data.h"
 #include "tests/support/find_named.h"
+#include "tests/support/step_time.h"
 
 namespace ads_test {
 
@@ -136,10 +137,7 @@ public:
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) app.Step();
     }
-    void Seconds(double seconds) {
-        const double until = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < until) app.Step();
-    }
+    void Seconds(double seconds) { testsupport::StepSeconds(app, seconds); }
     SceneObject* Find(const std::string& name) { return testsupport::FindNamed(app, name); }
     // Taps the centre of the named object as a player would; false when it is not there.
     bool Tap(const std::string& name) {

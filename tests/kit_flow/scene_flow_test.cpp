@@ -167,10 +167,7 @@ TEST_F(SceneFlow, ProgressBarAndFadeCoverTheAdd) {
     bool sawBar = false;
     for (int i = 0; i < 200 && !flow->IsLoadLevel(&kA); ++i) {
         app.Step();
-        bool bar = false;
-        app.ForEachObject([&](SceneObject* o) { bar = bar || o->name() == "TavoProgressBar"; },
-                          false);
-        sawBar = sawBar || bar;
+        sawBar = sawBar || testsupport::FindNamed(app, "TavoProgressBar");
     }
     EXPECT_TRUE(sawBar);
     ASSERT_TRUE(flow->IsLoadLevel(&kA));

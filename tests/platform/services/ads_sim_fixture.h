@@ -18,6 +18,7 @@
 #include "platform/ui/ui_query.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/find_named.h"
+#include "tests/support/step_time.h"
 
 namespace ads_sim_test {
 
@@ -51,11 +52,7 @@ protected:
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) app.Step();
     }
-    // Steps until at least `seconds` more of the engine's clock have passed.
-    void Seconds(double seconds) {
-        const double until = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < until) app.Step();
-    }
+    void Seconds(double seconds) { testsupport::StepSeconds(app, seconds); }
     SceneObject* Find(const std::string& name) { return testsupport::FindNamed(app, name); }
     // Taps the centre of the named object through the event system; false when it is not there.
     bool Tap(const std::string& name) {
