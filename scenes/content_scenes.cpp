@@ -1,9 +1,10 @@
-// First versions of the three content scenes: a backdrop, the settings button, the popups and,
-// in the world, the way to the avatar select screen.
+// First versions of the three content scenes: a backdrop, the settings button, the popups, the
+// scene's music and, in the world, the way to the avatar select screen.
 #include <string>
 
 #include "platform/ui/button.h"
 #include "scenes/game_scenes.h"
+#include "shell/core/i_audio.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
 #include "shell/popups/popup_manager.h"
@@ -29,6 +30,29 @@ protected:
             });
         }
         if (toAvatar) toAvatar->onClick.Add([] { main::GotoSelectAvatarScene(); });
+    }
+};
+
+// The avatar screens' music: each starts its own loop when it starts.
+class ScreenMusic : public engine::Component {
+public:
+    std::string m_music;
+
+protected:
+    void Start() override {
+        if (iAudio* audio = iAudio::Instance()) audio->PlayMusic(m_music);
+    }
+};
+
+// The world's music, started as a town is shown and kept going when it already plays; the
+// world manager takes this over once it loads towns.
+class TownMusic : public engine::Component {
+protected:
+    void Start() override {
+        iAudio* audio = iAudio::Instance();
+        if (!audio || audio->IsPlaying("bgm_game")) return;
+        audio->StopMusic();
+        audio->PlayMusic("bgm_game");
     }
 };
 
@@ -61,19 +85,24 @@ void BuildWorld(engine::Scene&) {
         BuildCommon({"scene_world", "Tavo Town", {0.80f, 0.92f, 0.98f, 1}}, buttons);
     buttons->toAvatar = look::TextButton<ui::Button>("btn_to_avatar", canvas, "ui/btn_primary",
                                                      "My Avatars", {0, -200}, {360, 110});
+    canvas->AddComponent<TownMusic>();
     BuildPopupLayer(canvas);  // last: popups cover every button of the scene
 }
 
 void BuildSelectAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    BuildPopupLayer(
-        BuildCommon({"scene_select_avatar", "Pick an avatar", {0.99f, 0.93f, 0.82f, 1}}, buttons));
+    engine::SceneObject* canvas =
+        BuildCommon({"scene_select_avatar", "Pick an avatar", {0.99f, 0.93f, 0.82f, 1}}, buttons);
+    canvas->AddComponent<ScreenMusic>()->m_music = "bgm_select";
+    BuildPopupLayer(canvas);
 }
 
 void BuildAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    BuildPopupLayer(
-        BuildCommon({"scene_avatar", "Avatar studio", {0.88f, 0.96f, 0.86f, 1}}, buttons));
+    engine::SceneObject* canvas =
+        BuildCommon({"scene_avatar", "Avatar studio", {0.88f, 0.96f, 0.86f, 1}}, buttons);
+    canvas->AddComponent<ScreenMusic>()->m_music = "bgm_avatar";
+    BuildPopupLayer(canvas);
 }
 
 }  // namespace

@@ -1,78 +1,15 @@
 // The root component over the real boot and content scenes, engine and frame loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "ads/ads_manager.h"
-#include "app/engine_assembly.h"
-#include "kit/resources_ex.h"
-#include "kit/setting.h"
 #include "kit/tavo_message_box.h"
-#include "platform/core/app.h"
-#include "platform/input/injected_input_source.h"
-#include "shell/data/save_user_data.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/root/main.h"
-#include "shell/root/scene_list.h"
-#include "tests/support/find_named.h"
-#include "tests/support/temp_folder.h"
+#include "tests/shell/root_flow_fixture.h"
 
 namespace {
 
 using namespace engine;
-
-struct RootFlow : ::testing::Test {
-    testsupport::TempFolder folder{"tavo-root"};
-    std::filesystem::path dir = folder.path();
-    App app;
-    InjectedInputSource* input = nullptr;
-
-    RootFlow() {
-        SaveUserData::ResetInstance();
-        Tavokit::ResourcesEx::ClearForTests();
-        Tavokit::Setting::ForgetInstance();
-        app::CommandLine options;
-        options.headless = true;
-        options.dataDir = dir.string();
-        options.resourcesDir = TAVO_RESOURCES_DIR;
-        auto source = std::make_unique<InjectedInputSource>();
-        input = source.get();
-        EXPECT_TRUE(app::AssembleEngine(app, options, std::move(source)));
-        app.scenes().LoadScene("boot");
-    }
-    ~RootFlow() override {
-        SaveUserData::ResetInstance();
-        Tavokit::ResourcesEx::ClearForTests();
-    }
-
-    main* Root() { return dynamic_cast<main*>(Tavokit::TavoScene::Instance()); }
-    bool Named(const std::string& name) { return testsupport::FindNamed(app, name); }
-    // Steps until the scene is current, added, loaded and its loading bar gone.
-    bool SettleOn(const SceneList* scene, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            main* root = Root();
-            if (root && root->CurScene() == scene && !root->IsChangeScene &&
-                root->IsLoadLevel(scene) && root->RequestAddList.empty() &&
-                app.scenes().GetSceneByName(scene->Value()) && !Named("TavoProgressBar"))
-                return true;
-            app.Step();
-        }
-        return false;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.Step();
-    }
-    void Back() {
-        input->Key(KeyCode::Escape);
-        Frames(3);
-    }
-    std::string Analytics() {
-        std::ifstream in(dir / "data" / "analytics.jsonl");
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-};
+using testsupport::RootFlow;
 
 TEST_F(RootFlow, StartsInTheWorldWithNoPreviousScene) {
     ASSERT_TRUE(SettleOn(SceneList::world));
