@@ -89,6 +89,21 @@ TEST_F(SceneSound, EachSceneHasItsMusicUnderTheMusicSwitch) {
     }
 }
 
+// A switch left off last time holds from the first note: the world's music starts muted and
+// comes up when the player turns the switch on.
+TEST_F(SceneSound, AStoredSwitchOffKeepsTheFirstSceneQuiet) {
+    SaveUserData* data = SaveUserData::Instance();
+    data->m_setting_bgm = false;
+    data->m_setting_soundFX = false;
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(Playing(), "bgm_game");
+    EXPECT_FLOAT_EQ(Heard(), 0);
+    ASSERT_TRUE(Tap("btn_setting"));
+    ASSERT_TRUE(Tap("toggle_bgm"));
+    EXPECT_FLOAT_EQ(Heard(), 1);
+    EXPECT_TRUE(data->m_setting_bgm);
+}
+
 // The music of the scene being left ends when the change begins, not when the next one starts.
 TEST_F(SceneSound, MusicStopsAtTheStartOfEveryChange) {
     ASSERT_TRUE(SettleOn(SceneList::world));
