@@ -93,6 +93,19 @@ TEST_F(AssetgenOutput, EverySoundDecodesWithinItsDurationBounds) {
     }
 }
 
+// Effects play over the music: the loudest effect on top of the loudest loop must not clip.
+TEST_F(AssetgenOutput, MusicLeavesHeadroomForEffects) {
+    float musicPeak = 0, effectPeak = 0;
+    for (const auto& [name, kind] : kSounds) {
+        const Wav wav = readWav(out("audio/" + name + ".wav"));
+        float peak = 0;
+        for (float s : wav.samples) peak = std::max(peak, std::abs(s));
+        float& loudest = kind == Kind::Effect ? effectPeak : musicPeak;
+        loudest = std::max(loudest, peak);
+    }
+    EXPECT_LT(musicPeak + effectPeak, 1.0f) << "music " << musicPeak << ", effects " << effectPeak;
+}
+
 TEST_F(AssetgenOutput, AudioConfigurationListsEverySoundOnceWithItsCategory) {
     const ordered_json config = readJson(out("audio.json"));
     ASSERT_TRUE(config["items"].is_array());

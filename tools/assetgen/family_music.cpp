@@ -247,7 +247,8 @@ std::vector<float> render(const Song& song) {
     mixTrack.mix(comp, 1.0);
     mixTrack.mix(bass, 1.0);
     mixTrack.mix(drums, 1.0);
-    return mixTrack.finish(0.72);
+    // Background level: effects (peaking at 0.7) play on top without clipping.
+    return mixTrack.finish(0.28);
 }
 
 void emitMusic(Emitter& out) {
