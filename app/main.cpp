@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/host.h"
+#include "app/quit_signal.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavotown: %s\n%s", parsed.error.c_str(), app::Usage());
         return 2;
     }
+    app::InstallQuitSignalHandlers();
     return app::RunHost(*parsed.options);
 }

@@ -1,11 +1,14 @@
 // The real executable, run as a player or a script would run it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/storage/sqlite_pref_store.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/run_tavotown.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 using testsupport::ProcessRun;
 using testsupport::RunTavotown;
+using namespace std::chrono_literals;
 
 TEST(Executable, HeadlessFramesExitClean) {
     ProcessRun r = RunTavotown("--headless --frames 120");
@@ -66,5 +70,39 @@ TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
     png.read(sig, 8);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
+
+struct QuitSignalCase {
+    const char* name;
+    int signal;
+};
+
+class QuitSignal : public ::testing::TestWithParam<QuitSignalCase> {};
+
+// A desktop logging out or Ctrl-C must end a run the way the player's quit does.
+TEST_P(QuitSignal, RunsTheQuitStepsAndExitsClean) {
+    e2e::Sandbox box;
+    auto game = box.Start();
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(box.WaitForAnalyticsEvent("StartGame", 120s)) << box.Output();
+    ASSERT_TRUE(game.Signal(GetParam().signal));
+    ASSERT_EQ(game.WaitForExit(120s), 0) << box.Output();
+
+    auto records = box.Analytics();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().value("name", ""), "QuitGame");
+    // A store that was closed has folded its write-ahead log back into the file; a killed
+    // game leaves the log behind.
+    const auto store = box.data() / engine::SqlitePrefStore::kFileName;
+    EXPECT_TRUE(std::filesystem::exists(store));
+    EXPECT_FALSE(std::filesystem::exists(store.string() + "-wal"));
+    engine::SqlitePrefStore prefs(box.data());
+    EXPECT_NE(prefs.GetString("SaveUserData").find("\"debug_count_visit\":1"), std::string::npos)
+        << prefs.GetString("SaveUserData");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
+                         ::testing::Values(QuitSignalCase{"Term", SIGTERM},
+                                           QuitSignalCase{"Interrupt", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
