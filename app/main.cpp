@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/host.h"
 #include "app/quit_signal.h"
+#include "app/window_video.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -12,5 +13,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::InstallQuitSignalHandlers();
+    app::WindowVideo video;
+    if (!parsed.options->headless) {
+        if (std::string why = video.Open(); !why.empty()) {
+            std::fprintf(stderr,
+                         "tavotown: cannot open a window: %s; use --headless to run "
+                         "without a display\n",
+                         why.c_str());
+            return 2;
+        }
+    }
     return app::RunHost(*parsed.options);
 }

@@ -18,6 +18,16 @@ using testsupport::ProcessRun;
 using testsupport::RunTavotown;
 using namespace std::chrono_literals;
 
+// Lines of text, a last line without a newline counted too.
+int CountLines(const std::string& text) {
+    int lines = 0;
+    for (size_t at = 0; at < text.size(); ++lines) {
+        size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
 TEST(Executable, HeadlessFramesExitClean) {
     ProcessRun r = RunTavotown("--headless --frames 120");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -104,5 +114,41 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
                          ::testing::Values(QuitSignalCase{"Term", SIGTERM},
                                            QuitSignalCase{"Interrupt", SIGINT}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct NoDisplayCase {
+    const char* name;
+    const char* environment;  // `env` arguments for the run
+};
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// Over SSH or in a container a window would open nowhere; the player is told what to do
+// instead. The frame limit only keeps a run that opened no window from going on for ever.
+TEST_P(NoDisplay, WindowedRunSaysToUseHeadlessAndExits2) {
+    e2e::Sandbox box;
+    ProcessRun r = RunTavotown("--frames 30 --data-dir " + (box.dir() / "data").string(),
+                               GetParam().environment);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(CountLines(r.output), 1) << r.output;
+    EXPECT_NE(r.output.find("tavotown: cannot open a window: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("use --headless"), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, NoDisplay,
+    ::testing::Values(
+        NoDisplayCase{"NoDisplayVariables", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"},
+        NoDisplayCase{"DisplayNotThere", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:97"},
+        NoDisplayCase{"ChosenDriverCannotOpen",
+                      "env -u WAYLAND_DISPLAY -u DISPLAY SDL_VIDEODRIVER=x11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A video driver the user names is theirs to choose, even one that draws nowhere.
+TEST(Executable, WindowedRunOnAChosenOffscreenDriverStillRuns) {
+    e2e::Sandbox box;
+    ProcessRun r = RunTavotown("--frames 5 --data-dir " + (box.dir() / "data").string(),
+                               "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
 
 }  // namespace
