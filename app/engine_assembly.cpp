@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/boot_scene.h"
+#include "app/game_window.h"
 #include "app/quit_signal.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
@@ -51,6 +52,7 @@ bool AssembleEngine(engine::App& app, const CommandLine& options,
         std::fprintf(stderr, "tavotown: no renderer could be created: %s\n", SDL_GetError());
         return false;
     }
+    if (!options.headless && renderer->window()) DressGameWindow(*renderer->window(), catalogue);
     app.Add(std::move(renderer));
     app.Add(std::make_unique<engine::Tweens>());
     ui::UiSystem::Install(app);
