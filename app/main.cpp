@@ -1,5 +1,6 @@
 // The entry point. Kept apart from the game's code, whose root class is also called main.
 #include <cstdio>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/host.h"
