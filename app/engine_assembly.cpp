@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/boot_scene.h"
+#include "app/game_window.h"
+#include "app/quit_signal.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/input/input.h"
@@ -25,6 +27,7 @@ namespace app {
 bool AssembleEngine(engine::App& app, const CommandLine& options,
                     std::unique_ptr<engine::InputSource> source) {
     auto& input = app.Add(std::make_unique<engine::Input>(std::move(source)));
+    app.Add(std::make_unique<QuitSignalWatch>(app));
 
     std::optional<std::filesystem::path> dataDir;
     if (!options.dataDir.empty()) dataDir = std::filesystem::path(options.dataDir);
@@ -49,6 +52,7 @@ bool AssembleEngine(engine::App& app, const CommandLine& options,
         std::fprintf(stderr, "tavotown: no renderer could be created: %s\n", SDL_GetError());
         return false;
     }
+    if (!options.headless && renderer->window()) DressGameWindow(*renderer->window(), catalogue);
     app.Add(std::move(renderer));
     app.Add(std::make_unique<engine::Tweens>());
     ui::UiSystem::Install(app);

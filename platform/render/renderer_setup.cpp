@@ -87,8 +87,15 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
             }
         }
     }
+    if (!renderer_ && !headless) {
+        // A window nobody can see is no window: the caller tells the player instead.
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        LogError(std::string("Renderer: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
     if (!renderer_) {
-        // Last resort: draw into a plain surface in memory.
+        // Last resort for headless runs: draw into a plain surface in memory.
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,11 +1,14 @@
 // The real executable, run as a player or a script would run it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/storage/sqlite_pref_store.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/run_tavotown.h"
 
@@ -13,6 +16,17 @@ namespace {
 
 using testsupport::ProcessRun;
 using testsupport::RunTavotown;
+using namespace std::chrono_literals;
+
+// Lines of text, a last line without a newline counted too.
+int CountLines(const std::string& text) {
+    int lines = 0;
+    for (size_t at = 0; at < text.size(); ++lines) {
+        size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
 
 TEST(Executable, HeadlessFramesExitClean) {
     ProcessRun r = RunTavotown("--headless --frames 120");
@@ -65,6 +79,76 @@ TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
     char sig[8] = {};
     png.read(sig, 8);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+struct QuitSignalCase {
+    const char* name;
+    int signal;
+};
+
+class QuitSignal : public ::testing::TestWithParam<QuitSignalCase> {};
+
+// A desktop logging out or Ctrl-C must end a run the way the player's quit does.
+TEST_P(QuitSignal, RunsTheQuitStepsAndExitsClean) {
+    e2e::Sandbox box;
+    auto game = box.Start();
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(box.WaitForAnalyticsEvent("StartGame", 120s)) << box.Output();
+    ASSERT_TRUE(game.Signal(GetParam().signal));
+    ASSERT_EQ(game.WaitForExit(120s), 0) << box.Output();
+
+    auto records = box.Analytics();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().value("name", ""), "QuitGame");
+    // A store that was closed has folded its write-ahead log back into the file; a killed
+    // game leaves the log behind.
+    const auto store = box.data() / engine::SqlitePrefStore::kFileName;
+    EXPECT_TRUE(std::filesystem::exists(store));
+    EXPECT_FALSE(std::filesystem::exists(store.string() + "-wal"));
+    engine::SqlitePrefStore prefs(box.data());
+    EXPECT_NE(prefs.GetString("SaveUserData").find("\"debug_count_visit\":1"), std::string::npos)
+        << prefs.GetString("SaveUserData");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal,
+                         ::testing::Values(QuitSignalCase{"Term", SIGTERM},
+                                           QuitSignalCase{"Interrupt", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoDisplayCase {
+    const char* name;
+    const char* environment;  // `env` arguments for the run
+};
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// Over SSH or in a container a window would open nowhere; the player is told what to do
+// instead. The frame limit only keeps a run that opened no window from going on for ever.
+TEST_P(NoDisplay, WindowedRunSaysToUseHeadlessAndExits2) {
+    e2e::Sandbox box;
+    ProcessRun r = RunTavotown("--frames 30 --data-dir " + (box.dir() / "data").string(),
+                               GetParam().environment);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(CountLines(r.output), 1) << r.output;
+    EXPECT_NE(r.output.find("tavotown: cannot open a window: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("use --headless"), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, NoDisplay,
+    ::testing::Values(
+        NoDisplayCase{"NoDisplayVariables", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"},
+        NoDisplayCase{"DisplayNotThere", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:97"},
+        NoDisplayCase{"ChosenDriverCannotOpen",
+                      "env -u WAYLAND_DISPLAY -u DISPLAY SDL_VIDEODRIVER=x11"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A video driver the user names is theirs to choose, even one that draws nowhere.
+TEST(Executable, WindowedRunOnAChosenOffscreenDriverStillRuns) {
+    e2e::Sandbox box;
+    ProcessRun r = RunTavotown("--frames 5 --data-dir " + (box.dir() / "data").string(),
+                               "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 }  // namespace

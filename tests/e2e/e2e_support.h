@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/run_tavotown.h"
@@ -38,6 +41,27 @@ public:
                                         extra + " --script " + file);
     }
 
+    // Starts the game headless with no script and no frame limit; it runs until told to stop.
+    testsupport::RunningTavotown Start(const std::string& extra = "") const {
+        return testsupport::RunningTavotown(
+            "--headless --data-dir " + (dir_ / "data").string() + " " + extra, File("output.txt"));
+    }
+    // What a started game printed so far.
+    std::string Output() const { return Text(dir_ / "output.txt"); }
+
+    // Waits until the analytics file holds an event of that name (a started game's sign of
+    // life); false after `limit`, which only guards against a game that never gets there.
+    bool WaitForAnalyticsEvent(const std::string& name, std::chrono::seconds limit) const {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        const std::string quoted = "\"" + name + "\"";
+        while (std::chrono::steady_clock::now() < until) {
+            // Read as text: the game may be half way through writing a line.
+            if (Text(data() / "analytics.jsonl").find(quoted) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
     nlohmann::ordered_json Json(const std::string& name) const {
         std::ifstream in(dir_ / name);
         return nlohmann::ordered_json::parse(in, nullptr, false);
@@ -53,6 +77,11 @@ public:
     }
 
 private:
+    static std::string Text(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
     std::filesystem::path dir_;
     mutable int runs_ = 0;
 };
