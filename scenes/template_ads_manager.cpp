@@ -1,11 +1,15 @@
 // "prefabs/prefab_AdsManager": the ads object with its two network managers and their settings,
-// and the debug panel (five buttons down the left edge), shown only with UsingDebugUI.
+// and the debug panel (five buttons down the left edge, on wide and tall screens alike), shown
+// only with UsingDebugUI.
 #include "scenes/template_ads_manager.h"
+
+#include <iterator>
 
 #include "ads/ads_manager.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/look/art_widgets.h"
 
 namespace scenes {
@@ -29,16 +33,24 @@ constexpr DebugButton kDebugButtons[] = {
     {"btn_ads_banner_destroy", "Destroy banner", &TavoSDK::AdsManager::OnButtonDestroyBanner},
 };
 
+constexpr engine::Vec2 kDebugButtonSize{300, 90};
+constexpr float kDebugButtonStep = 110;
+constexpr float kDebugPanelMargin = 24;
+
 void BuildDebugPanel(TavoSDK::AdsManager& manager, engine::SceneObject* root) {
     engine::SceneObject* panel = look::OverlayRoot("ads_debug_panel", root, kAdsDebugSortingOrder);
-    float y = 220;
+    // Held to the left edge's middle rather than to the centre: a tall screen's canvas is
+    // narrower than a wide one's, and a column placed from the centre would leave it.
+    float y = kDebugButtonStep * (std::size(kDebugButtons) - 1) / 2.0f;
     for (const DebugButton& b : kDebugButtons) {
-        ui::Button* button = look::TextButton<ui::Button>(b.name, panel, "ui/btn_secondary",
-                                                          b.label, {-490, y}, {280, 90});
+        ui::Button* button = look::TextButton<ui::Button>(
+            b.name, panel, "ui/btn_secondary", b.label,
+            {kDebugPanelMargin + kDebugButtonSize.x / 2, y}, kDebugButtonSize);
+        ui::RectOf(button)->SetAnchors({0, 0.5f}, {0, 0.5f});
         button->onClick.Add([target = engine::Ref<TavoSDK::AdsManager>(&manager), b] {
             if (target) (target.get()->*b.action)();
         });
-        y -= 110;
+        y -= kDebugButtonStep;
     }
     manager.m_root = panel->transform();
 }

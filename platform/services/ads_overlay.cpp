@@ -1,16 +1,16 @@
 #include "platform/services/ads_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
 #include "platform/services/ads_sim_config.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
-#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -18,48 +18,13 @@ namespace engine {
 
 namespace {
 
-constexpr Color kScreenColor{0.08f, 0.09f, 0.14f, 0.96f};
-constexpr Color kBannerColor{1.0f, 0.82f, 0.25f, 1};
-constexpr Color kButtonColor{0.95f, 0.95f, 0.97f, 1};
-constexpr Color kDarkText{0.15f, 0.15f, 0.2f, 1};
-
-void Stretch(SceneObject* o) {
-    ui::RectTransform* rt = ui::RectOf(o);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-}
-
-// Anchored at `corner` of the parent, `offset` inward.
-void Place(SceneObject* o, Vec2 corner, Vec2 size, Vec2 offset) {
+// Anchored at `corner` of the parent, flush with it.
+void PlaceAtCorner(SceneObject* o, Vec2 corner, Vec2 size) {
     ui::RectTransform* rt = ui::RectOf(o);
     rt->SetAnchors(corner, corner);
     rt->SetPivot(corner);
     rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(offset);
-}
-
-SceneObject* Label(const std::string& name, SceneObject* parent, const std::string& text,
-                   int fontSize, Color color) {
-    SceneObject* o = ui::CreateUIObject(name, parent);
-    Stretch(o);
-    auto* label = o->AddComponent<ui::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAnchor::MiddleCenter;
-    label->color = color;
-    label->raycastTarget = false;
-    return o;
-}
-
-SceneObject* AdButton(const std::string& name, SceneObject* parent, const std::string& text,
-                      std::function<void()> onClick) {
-    SceneObject* o = ui::CreateUIObject(name, parent);
-    o->AddComponent<ui::Image>()->color = kButtonColor;
-    o->AddComponent<ui::Button>()->onClick.Add(std::move(onClick));
-    Label("label", o, text, 36, kDarkText);
-    return o;
+    rt->SetAnchoredPosition({0, 0});
 }
 
 }  // namespace
@@ -79,7 +44,10 @@ SceneObject* AdsOverlay::Root() {
     SceneObject* root = ui::CreateUIObject(kRootName);
     auto* canvas = root->AddComponent<ui::Canvas>();
     canvas->SetSortingOrder(kSortingOrder);
-    root->AddComponent<ui::CanvasScaler>();
+    // Scaled like the game's overlays (halfway between width and height), so on a tall phone
+    // the ad's buttons are as big as the game's and the banner spans most of the width.
+    auto* scaler = root->AddComponent<ui::CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
     root->AddComponent<ui::GraphicRaycaster>();
     App::Current().scenes().DontDestroyOnLoad(root);
     root_ = root;
@@ -100,60 +68,90 @@ bool AdsOverlay::ShowFullScreen(FullScreenAd ad) {
     return true;
 }
 
+Vec2 AdsOverlay::CanvasSize() {
+    const Vec2 screen{static_cast<float>(engine::Screen::width()),
+                      static_cast<float>(engine::Screen::height())};
+    auto* scaler = Root()->GetComponent<ui::CanvasScaler>();
+    const float scale = scaler ? ui::CanvasScaleFor(scaler->settings(), screen) : 1.0f;
+    return scale > 0 ? Vec2{screen.x / scale, screen.y / scale} : screen;
+}
+
 void AdsOverlay::BuildScreen() {
     SceneObject* root = Root();
     BuildScope scope;
-    SceneObject* o = ui::CreateUIObject(screen_.ad.name, root);
-    Stretch(o);
-    // Opaque to pointers: nothing under an ad can be pressed while it is up.
-    o->AddComponent<ui::Image>()->color = kScreenColor;
-    Label("ad_title", o, screen_.ad.title, 48, Color::white);
-
-    SceneObject* countdown = Label("ad_countdown", o, "", 40, Color::white);
-    Place(countdown, {0, 1}, {120, 96}, {24, -24});
-
-    SceneObject* close = AdButton("ad_close", o, "X", [this] { End(AdEnd::Closed); });
-    Place(close, {1, 1}, {96, 96}, {-24, -24});
-    SceneObject* skip = AdButton("ad_skip", o, "Skip", [this] { End(AdEnd::Skipped); });
-    Place(skip, {1, 0}, {220, 96}, {-24, 24});
-    close->SetActive(false);
-    skip->SetActive(false);
-
-    screen_.object = o;
-    screen_.countdown = countdown;
-    screen_.close = close;
-    screen_.skip = skip;
+    screen_.view = BuildFullScreenAdView(
+        root, screen_.ad, [this] { End(AdEnd::Closed); }, [this] { End(AdEnd::Skipped); });
 }
 
 void AdsOverlay::Refresh(double elapsed) {
     const FullScreenAd& ad = screen_.ad;
-    auto due = [&](double at) { return at >= 0 && elapsed + kAdsClockSlack >= at; };
-    if (screen_.close && due(ad.closeAfterSeconds) != screen_.close->activeSelf()) {
-        screen_.close->SetActive(due(ad.closeAfterSeconds));
+    FullScreenAdView& view = screen_.view;
+    // A resized window (or a turned phone) gets the layout of its new shape.
+    const Vec2 canvas = CanvasSize();
+    if (canvas.x != view.laidOutFor.x || canvas.y != view.laidOutFor.y) {
+        LayoutFullScreenAdView(view, canvas);
     }
-    if (screen_.skip && due(ad.skipAfterSeconds) != screen_.skip->activeSelf()) {
-        screen_.skip->SetActive(due(ad.skipAfterSeconds));
+    auto due = [&](double at) { return at >= 0 && elapsed + kAdsClockSlack >= at; };
+    if (view.close && due(ad.closeAfterSeconds) != view.close->activeSelf()) {
+        view.close->SetActive(due(ad.closeAfterSeconds));
+    }
+    if (view.skip && due(ad.skipAfterSeconds) != view.skip->activeSelf()) {
+        view.skip->SetActive(due(ad.skipAfterSeconds));
     }
     // The label changes once a second, so its text is not rasterised every frame.
     int left = ad.lengthSeconds > 0
                    ? static_cast<int>(std::ceil(ad.lengthSeconds - elapsed - kAdsClockSlack))
                    : 0;
     if (left < 0) left = 0;
-    if (left != screen_.shownCount && screen_.countdown) {
+    if (left != screen_.shownCount && view.countdown) {
         screen_.shownCount = left;
-        screen_.countdown->GetComponent<ui::Text>()->SetText(left > 0 ? std::to_string(left) : "");
+        view.countdown->GetComponent<ui::Text>()->SetText(left > 0 ? std::to_string(left) : "");
+    }
+    if (ad.lengthSeconds > 0) {
+        const int lit =
+            std::clamp(static_cast<int>(std::floor(kRingPipCount * (elapsed + kAdsClockSlack) /
+                                                   ad.lengthSeconds)),
+                       0, kRingPipCount);
+        // One past the last pip stands for the finished ring.
+        const int shown = screen_.countdownDone ? kRingPipCount + 1 : lit;
+        if (shown != screen_.shownPips) {
+            screen_.shownPips = shown;
+            ShowRingProgress(view, lit, screen_.countdownDone);
+        }
+    }
+    RefreshReward(elapsed);
+}
+
+void AdsOverlay::RefreshReward(double elapsed) {
+    if (!screen_.ad.rewarded) return;
+    FullScreenAdView& view = screen_.view;
+    // Until the reward is earned, the way out says what leaving now costs.
+    SceneObject* wayOut = nullptr;
+    if (view.close && view.close->activeSelf()) {
+        wayOut = view.close.get();
+    } else if (view.skip && view.skip->activeSelf()) {
+        wayOut = view.skip.get();
+    }
+    const bool warn = wayOut && !screen_.countdownDone;
+    if (warn && wayOut != screen_.noRewardBeside) {
+        PlaceNoRewardBeside(view, wayOut);
+        screen_.noRewardBeside = wayOut;
+    }
+    if (view.noReward && view.noReward->activeSelf() != warn) view.noReward->SetActive(warn);
+    if (screen_.countdownDone && view.reward) {
+        if (!view.reward->activeSelf()) view.reward->SetActive(true);
+        AnimateReward(view, elapsed - screen_.ad.lengthSeconds);
     }
 }
 
 void AdsOverlay::OnAdvanceAsync() {
     if (!screen_.active) return;
-    if (!screen_.object) {
+    if (!screen_.view.object) {
         // Something outside took the ad's objects down (every scene unloaded at quit).
         End(AdEnd::Dismissed);
         return;
     }
     const double elapsed = Now() - screen_.shownAt;
-    Refresh(elapsed);
     if (screen_.ad.lengthSeconds > 0 && !screen_.countdownDone &&
         elapsed + kAdsClockSlack >= screen_.ad.lengthSeconds) {
         screen_.countdownDone = true;
@@ -162,6 +160,9 @@ void AdsOverlay::OnAdvanceAsync() {
         if (onCountdownEnd) onCountdownEnd();
         if (screen_.active && screen_.ad.endsWithCountdown) End(AdEnd::Completed);
     }
+    // The frame that ends the countdown already shows its end. The listener may have put up
+    // another ad, which counts from its own start.
+    if (screen_.active && screen_.view.object) Refresh(Now() - screen_.shownAt);
 }
 
 void AdsOverlay::DismissFullScreen() {
@@ -172,7 +173,7 @@ void AdsOverlay::End(AdEnd how) {
     if (!screen_.active) return;
     Screen ended = std::move(screen_);
     screen_ = Screen{};
-    if (ended.object) Destroy(ended.object);
+    if (ended.view.object) Destroy(ended.view.object);
     // The listener may show the next ad at once.
     if (ended.ad.onEnd) ended.ad.onEnd(how);
 }
@@ -182,12 +183,9 @@ void AdsOverlay::ShowBanner(BannerSlot slot, Vec2 anchor, const std::string& lab
     if (!banner) {
         SceneObject* root = Root();
         BuildScope scope;
-        SceneObject* o = ui::CreateUIObject("ad_banner", root);
-        o->AddComponent<ui::Image>()->color = kBannerColor;
-        Label("label", o, label, 32, kDarkText);
-        banner = o;
+        banner = BuildBannerView(root, bannerSize_, label);
     }
-    Place(banner.get(), anchor, bannerSize_, {0, 0});
+    PlaceAtCorner(banner.get(), anchor, bannerSize_);
     banner->SetActive(true);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What the desktop ads simulator draws: banner strips (`ad_banner`) and one full-screen ad at a
-// time with a countdown (`ad_countdown`), a close button (`ad_close`) and a skip button
-// (`ad_skip`). They are real UI objects on a canvas of their own, above every game canvas and
-// kept across scene changes, so the player (or a script) taps them like any other button.
-// Countdowns run on the engine's unscaled clock, so headless runs repeat exactly.
+// time with a countdown ring (`ad_countdown` its number), a close button (`ad_close`) and a skip
+// button (`ad_skip`). A rewarded ad says "no reward yet" (`ad_no_reward`) by its way out until
+// its countdown ends, then shows "Reward earned!" (`ad_reward`). They are real UI objects on a
+// canvas of their own, above every game canvas and kept across scene changes, so the player
+// (or a script) taps them like any other button. Countdowns run on the engine's unscaled clock,
+// so headless runs repeat exactly. The look is in ads_overlay_art.h.
 #include <array>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/core/app.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/services/ads_overlay_art.h"
 
 namespace engine {
 
@@ -26,6 +29,7 @@ struct FullScreenAd {
     double closeAfterSeconds = -1;   // when `ad_close` appears; negative: never
     double skipAfterSeconds = -1;    // when `ad_skip` appears; negative: never
     bool endsWithCountdown = false;  // comes down by itself (Completed) when the countdown ends
+    bool rewarded = false;           // the countdown's end earns a reward, and the ad says so
     std::function<void()> onCountdownEnd;
     std::function<void(AdEnd)> onEnd;
 };
@@ -63,12 +67,17 @@ private:
         double shownAt = 0;
         bool countdownDone = false;
         int shownCount = -1;
-        Ref<SceneObject> object, countdown, close, skip;
+        int shownPips = -1;
+        const SceneObject* noRewardBeside = nullptr;
+        FullScreenAdView view;
     };
 
     SceneObject* Root();
+    // The overlay canvas's size in its own units, for the screen as it is now.
+    Vec2 CanvasSize();
     void BuildScreen();
     void Refresh(double elapsed);
+    void RefreshReward(double elapsed);
     void End(AdEnd how);
     static double Now();
 

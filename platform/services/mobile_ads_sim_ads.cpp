@@ -108,6 +108,7 @@ void SimRewardedAd::Show() {
     }
     // A rewarded ad can always be closed; closing early gives up the reward.
     FullScreenAd ad = PictureOf("ad_rewarded", "Test ad: rewarded", s->config().rewarded);
+    ad.rewarded = true;
     std::weak_ptr<SimRewardedAd> weak = weak_from_this();
     const Reward reward{s->config().rewardType, s->config().rewardAmount};
     ad.onCountdownEnd = [weak, reward] {

@@ -99,6 +99,7 @@ void VideoAdsSimulator::Show(const std::string& placementId, ResultCallback call
     ad.lengthSeconds = kind.showSeconds > 0 ? kind.showSeconds : 1;
     ad.skipAfterSeconds = kind.skipAfterSeconds;
     ad.endsWithCountdown = true;
+    ad.rewarded = it->second.kind == AdKind::Rewarded;
     std::weak_ptr<bool> alive = alive_;
     ad.onEnd = [this, alive, placementId, callback](AdEnd how) {
         if (!alive.expired()) EndShow(placementId, how, callback);

@@ -114,6 +114,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](AdsFixture& f) { EXPECT_EQ(f.Find("ad_banner"), nullptr); }}),
     [](const auto& info) { return std::string(info.param.button); });
 
+struct PanelScreenCase {
+    const char* name;
+    int width, height;
+};
+
+class DebugPanelOnScreen : public AdsFixture,
+                           public ::testing::WithParamInterface<PanelScreenCase> {};
+
+TEST_P(DebugPanelOnScreen, EveryButtonLiesOnScreenAndAnswersATap) {
+    Screen::SetSize(GetParam().width, GetParam().height);
+    Boot(TestConfig(),
+         [](AdsManager& a, PrimaryAdsManager&, VideoAdsManager&) { a.UsingDebugUI = true; });
+    Seconds(0.6);
+    for (const char* name : {"btn_ads_rewarded", "btn_ads_interstitial", "btn_ads_banner_show",
+                             "btn_ads_banner_hide", "btn_ads_banner_destroy"}) {
+        SCOPED_TRACE(name);
+        Rect r;
+        ASSERT_TRUE(ui::ScreenRectOf(Find(name), r));
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.width, GetParam().width);
+        EXPECT_LE(r.y + r.height, GetParam().height);
+    }
+    ASSERT_TRUE(Tap("btn_ads_banner_show"));
+    EXPECT_NE(Find("ad_banner"), nullptr);
+    ASSERT_TRUE(Tap("btn_ads_interstitial"));
+    EXPECT_NE(Find("ad_interstitial"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DebugPanelOnScreen,
+                         ::testing::Values(PanelScreenCase{"Wide", 1280, 720},
+                                           PanelScreenCase{"Tall", 1080, 1920}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Manager, DebugPanelHideAndDestroyTakeDownAShownBanner) {
     Boot(TestConfig(),
          [](AdsManager& a, PrimaryAdsManager&, VideoAdsManager&) { a.UsingDebugUI = true; });
