@@ -111,6 +111,7 @@ private:
     bool Init(const std::string& title, int width, int height, bool resizable, bool headless);
     void RefreshSize();
     void ApplyVSync();
+    void FindPresentDrain();
     void BeginFrame();
     void CollectScene();
     void DrawCameraPass(Camera& camera, bool fromFrame);
@@ -135,6 +136,8 @@ private:
     bool software_ = false;
     bool headless_ = false;
     int vsyncApplied_ = 0;
+    void (*drainAfterPresent_)() =
+        nullptr;  // glFinish, where a present does not drain the GL queue
     int width_ = 0;
     int height_ = 0;
 

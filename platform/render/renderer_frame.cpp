@@ -198,6 +198,9 @@ void Renderer::OnEndOfFrame() {
     framePending_ = false;
     Flush();
     SDL_RenderPresent(renderer_);
+    // An offscreen surface's swap is a no-op that never hands the frame's work to the driver:
+    // without this, its queue (and the process) grows with every frame.
+    if (drainAfterPresent_) drainAfterPresent_();
 }
 
 bool Renderer::RenderCamera(Camera& camera) {

@@ -110,6 +110,7 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
     (software_ ? LogWarning : LogInfo)("Renderer: " + backend_ + " (" + where + ")");
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    FindPresentDrain();
     // Made now, outside any frame: adding a service while the frame walks them is not safe.
     if (app) Screen::state();
     vsyncApplied_ = vsync ? 1 : 0;
@@ -142,6 +143,14 @@ void Renderer::RegisterTexture(const Texture* texture) {
 }
 void Renderer::UnregisterTexture(const Texture* texture) {
     textures_.erase(texture);
+}
+
+void Renderer::FindPresentDrain() {
+    // Only the offscreen driver's GL surface needs it; a window's swap drains the queue itself.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!window_ || software_ || !driver || std::strcmp(driver, "offscreen") != 0) return;
+    if (backend_.rfind("opengl", 0) != 0) return;
+    drainAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 void Renderer::ApplyVSync() {
