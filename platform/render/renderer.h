@@ -136,8 +136,8 @@ private:
     bool software_ = false;
     bool headless_ = false;
     int vsyncApplied_ = 0;
-    void (*drainAfterPresent_)() =
-        nullptr;  // glFinish, where a present does not drain the GL queue
+    // glFinish, where a present does not drain the GL queue.
+    void (*drainAfterPresent_)() = nullptr;
     int width_ = 0;
     int height_ = 0;
 
