@@ -174,9 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// Draws the screen's camera right onto the screen from its Update step, as nothing in a frame
-// would: the screen's buffer then holds something else than the frame that was presented.
+// Draws a camera (that clears to green and draws nothing) right onto the screen from an Update
+// step, as no frame would: the screen's buffer then holds something else than the frame that
+// was presented.
 void ScribbleOnTheScreen(Camera& scribbler) {
+    scribbler.cullingMask = 0;
     scribbler.SetEnabled(true);
     scribbler.Render();
     scribbler.SetEnabled(false);
@@ -199,7 +201,7 @@ public:
     bool read = false;
     Routine ReadAtTheEnd() {
         co_await EndOfFrame{};
-        read = ReadPixels({28, 50, 1, 1}, copy, 0, 0);  // world (-22, 0)
+        read = ReadPixels({50, 20, 1, 1}, copy, 0, 0);  // world (0, -30): the camera's clear
     }
 };
 
@@ -211,7 +213,7 @@ TEST_F(StillScene, AReadAtTheEndOfAStillFrameSeesTheFrame) {
     reader->StartRoutine(reader->ReadAtTheEnd());
     app.Step();
     ASSERT_TRUE(reader->read);
-    EXPECT_TRUE(Near(reader->copy.GetPixel32(0, 0), kRed));
+    EXPECT_TRUE(Near(reader->copy.GetPixel32(0, 0), Color32{51, 51, 51, 255}));
 }
 
 TEST_F(StillScene, ARenderTextureThatIsNotClearedIsDrawnEveryFrame) {
