@@ -44,6 +44,7 @@ TEST_F(RenderFixture, ManyPresentedFramesKeepThePeakMemoryFlat) {
     const long settled = PeakResidentKiB();
     ASSERT_GT(settled, 0) << "no VmHWM in /proc/self/status";
     drawFrames(2000);
+    ASSERT_TRUE(renderer->stats().presented) << "the frames must reach the present";
     const long grown = PeakResidentKiB() - settled;
     EXPECT_LT(grown, 16 * 1024) << "the peak grew by " << grown << " KiB over 2000 frames";
 }
