@@ -22,6 +22,9 @@ long PeakResidentKiB() {
 }
 
 TEST_F(RenderFixture, ManyPresentedFramesKeepThePeakMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine: the peak says nothing";
+#endif
     AddCamera();
     // A scene's worth of sprites over a few textures, so a frame holds many draw calls.
     std::vector<SpriteRenderer*> sprites;
