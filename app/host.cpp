@@ -9,12 +9,13 @@
 
 #include "app/engine_assembly.h"
 #include "app/script_runner.h"
-#include "scenes/game_scenes.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input_source.h"
+#include "platform/render/renderer.h"
+#include "scenes/game_scenes.h"
 
 namespace app {
 
@@ -57,6 +58,23 @@ bool ReadScript(const std::string& file, ParsedScript& out) {
     return true;
 }
 
+// A hidden or minimised window draws nothing, so its loop need not run at the frame rate: it
+// sleeps in SDL's event wait until an event comes or this tick is due. The tick stays well
+// under the longest step the clock takes (a third of a second), so timers, tweens and the
+// game's clock keep pace with the wall while nobody watches.
+constexpr int kHiddenTickMs = 100;
+
+void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer) {
+    const engine::Renderer* renderer = app.Get<engine::Renderer>();
+    if (renderer && renderer->windowHidden()) {
+        SDL_WaitEventTimeout(nullptr, kHiddenTickMs);
+        return;
+    }
+    // A window holds its frame-rate target; without one, a sensible 60.
+    const int target = app.settings().targetFrameRate;
+    pacer.Wait(target > 0 ? target : 60);
+}
+
 }  // namespace
 
 int RunHost(const CommandLine& options) {
@@ -86,7 +104,8 @@ int RunHost(const CommandLine& options) {
         source = std::make_unique<engine::SdlInputSource>();
     }
     if (!options.script.empty()) {
-        runner = &engineApp.Add(std::make_unique<ScriptRunner>(std::move(script.commands), *injected));
+        runner =
+            &engineApp.Add(std::make_unique<ScriptRunner>(std::move(script.commands), *injected));
     }
     if (!AssembleEngine(engineApp, options, std::move(source))) return 1;
     if (!options.headless) SDL_DisableScreenSaver();  // the player is watching, not typing
@@ -104,11 +123,7 @@ int RunHost(const CommandLine& options) {
         ++frames;
         // A headless script with no frame limit ends the run when it ends.
         if (runner && options.headless && options.frames < 0 && runner->finished()) break;
-        if (!options.headless) {
-            // A window holds its frame-rate target; without one, a sensible 60.
-            int target = engineApp.settings().targetFrameRate;
-            pacer.Wait(target > 0 ? target : 60);
-        }
+        if (!options.headless) WaitForNextFrame(engineApp, pacer);
     }
     engineApp.RunQuitSteps();
     if (!options.headless) SDL_EnableScreenSaver();

@@ -1,6 +1,7 @@
 // Headless drawing of 100 rotated, scaled, translucent 256 x 256 sprites over a 1280 x 720
 // background: the engine's whole frame (scene walk, draw, present) against a hand-written
-// SDL loop that draws the same quads on the same renderer. Prints both and their ratio.
+// SDL loop that draws the same quads on the same renderer. Prints both and their ratio, and
+// what a frame costs when nothing moved (recorded and compared, not drawn).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,8 @@ struct Bench {
     std::shared_ptr<Texture2D> disc = Disc();
     std::shared_ptr<Texture2D> background = Background();
     std::vector<Placement> placements;
+    Transform* wiggle = nullptr;  // moved a hair every drawn frame, so each one is new
+    int frames = 0;
 
     bool Init() {
         auto r = Renderer::CreateHeadless(kWidth, kHeight);
@@ -96,6 +99,7 @@ struct Bench {
             auto* sr = o->AddComponent<SpriteRenderer>();
             sr->sprite = sprite;
             sr->color = p.tint;
+            if (!wiggle) wiggle = o->transform();
         }
         app.Step();  // uploads and warms up
         return true;
@@ -109,9 +113,14 @@ struct Bench {
     }
 
     void EngineFrame() {
+        const Placement& p = placements.front();
+        wiggle->SetPosition({p.x + float(++frames % 2) * 0.25f, p.y, 0});
         app.Step();
         Sync();
     }
+
+    // Nothing moved: the frame is recorded and found equal to the one on screen.
+    void StillFrame() { app.Step(); }
 
     // What a hand-written SDL game would do: clear, background, one geometry call for the
     // sprites (they share a texture), present. Vertex buffers are reused.
@@ -198,6 +207,18 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->Repetitions(3);
 
+    benchmark::RegisterBenchmark("EngineStillFrame",
+                                 [&](benchmark::State& state) {
+                                     bench.EngineFrame();
+                                     bench.StillFrame();  // the first after a change draws
+                                     for (auto _ : state) bench.StillFrame();
+                                     state.counters["presented"] =
+                                         bench.renderer->stats().presented ? 1 : 0;
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -207,6 +228,11 @@ int main(int argc, char** argv) {
         raw->second > 0) {
         std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (aim: at most 1.30)\n",
                     engine->second / 1e6, raw->second / 1e6, engine->second / raw->second);
+    }
+    auto still = reporter.nsPerFrame.find("EngineStillFrame");
+    if (still != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end()) {
+        std::printf("a frame where nothing moved %.3f ms (%.1f%% of a drawn frame)\n",
+                    still->second / 1e6, 100.0 * still->second / engine->second);
     }
     benchmark::Shutdown();
     return 0;

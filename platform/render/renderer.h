@@ -3,6 +3,13 @@
 // draws each render frame: every enabled camera in depth order, then the screen overlays, then
 // the OnGUI overlay items; the frame is presented at the end of the frame, so end-of-frame
 // routines can still read the screen back.
+//
+// A frame is first recorded as a draw list. When it holds exactly what the screen already
+// shows (the list last presented) it is neither drawn nor presented, so a still screen costs
+// almost nothing; anything that reads pixels, draws outside the frame or changes a texture the
+// frame uses sends the recorded frame to SDL first, so nobody ever sees a stale picture. A
+// hidden or minimised window records nothing.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +18,7 @@
 
 #include "platform/core/app.h"
 #include "platform/render/color.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/gui_overlay.h"
 #include "platform/render/rect.h"
 #include "platform/render/render_context.h"
@@ -19,6 +27,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+union SDL_Event;
 
 namespace engine {
 
@@ -30,10 +39,11 @@ class Texture2D;
 
 // Counted per frame (reset when a frame starts drawing); for tests and benchmarks.
 struct RenderStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls
-    int quads = 0;
+    int geometryCalls = 0;  // SDL_RenderGeometry calls actually made
+    int quads = 0;          // quads the frame holds, drawn or not
     int cameras = 0;
     int renderables = 0;
+    bool presented = false;  // the frame was drawn and presented (false: the screen held it)
 };
 
 class Renderer : public Service {
@@ -58,6 +68,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // A window that nobody can see (hidden or minimised): frames draw nothing.
+    bool windowHidden() const;
 
     // --- Frame --------------------------------------------------------------------------
     void OnRender() override;
@@ -91,9 +103,13 @@ public:
     // --- For the draw context and textures ----------------------------------------------
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
     void SetClip(const RectInt& clip);
-    // Sets the bound target and clip again after SDL's target was switched behind our back.
+    // Sets SDL's target and clip again after SDL's target was switched behind our back.
     void RestoreTargetState();
+    // Closes the open batch.
     void Flush();
+    // A texture's GPU copy is about to be made, refreshed or dropped: what was submitted
+    // before goes to SDL now, with the old pixels.
+    void BeforeTextureChange();
     // Textures with a GPU copy made by this renderer; released when it goes away.
     void RegisterTexture(const Texture* texture);
     void UnregisterTexture(const Texture* texture);
@@ -111,6 +127,7 @@ private:
     bool Init(const std::string& title, int width, int height, bool resizable, bool headless);
     void RefreshSize();
     void ApplyVSync();
+    void FindPresentDrain();
     void BeginFrame();
     void CollectScene();
     void DrawCameraPass(Camera& camera, bool fromFrame);
@@ -121,6 +138,15 @@ private:
     void FinishPendingReadbacks();
     void BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
                    int targetWidth, int targetHeight, float unitsToPixels);
+    // Appends to the list being built; outside a frame's recording it goes to SDL at once.
+    void Emit(const DrawCommand& command);
+    // Sends the recorded frame's commands not yet sent; the frame will be presented.
+    void RealiseFrame();
+    // Sends commands [from, to) of `list` to SDL.
+    void Execute(const DrawList& list, size_t from, size_t to);
+    void ExecuteTarget(SDL_Texture* target);
+    void ExecuteClip(const RectInt& clip);
+    static int WatchWindowEvents(void* self, SDL_Event* event);
 
     struct Screenshot {
         std::string path;
@@ -135,6 +161,8 @@ private:
     bool software_ = false;
     bool headless_ = false;
     int vsyncApplied_ = 0;
+    // glFinish, where a present does not drain the GL queue.
+    void (*drainAfterPresent_)() = nullptr;
     int width_ = 0;
     int height_ = 0;
 
@@ -142,8 +170,6 @@ private:
     RenderTexture* drawing_ = nullptr;  // the render texture a pass is drawing into
     RectInt clip_;                      // the clip in force on the bound target
     RenderTexture* active_ = nullptr;
-    bool framePending_ = false;
-    bool inFrame_ = false;
     bool inPass_ = false;  // a camera pass is calling renderables
     bool geometryErrorLogged_ = false;
     RenderStats stats_;
@@ -153,12 +179,32 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Drawable> drawables_;
     std::vector<Drawable> overlays_;
-    std::vector<float> batchXY_;
-    std::vector<float> batchUV_;
-    std::vector<Color32> batchColor_;  // the layout of SDL_Color
-    std::vector<int> batchIndex_;
-    SDL_Texture* batchTexture_ = nullptr;
+
+    // The frame record. Commands go to `out_`: the frame while it records, else `immediate_`,
+    // which is sent and emptied at once.
+    DrawList frame_;
+    DrawList presented_;  // what the screen shows
+    DrawList immediate_;
+    DrawList* out_ = &immediate_;
+    bool recording_ = false;
+    bool framePending_ = false;  // recorded, not yet presented (or found unchanged)
+    bool frameDrawn_ = false;    // sent to SDL, to be presented
+    bool mustDraw_ = false;      // this frame draws whatever it holds
+    size_t executed_ = 0;        // commands of frame_ sent so far
+    // A window event asked for the screen to be drawn again (exposed, resized, shown).
+    std::atomic<bool> redrawRequested_{true};
+    bool watchingEvents_ = false;
+
+    // The open batch, and SDL's state as the executed commands left it.
     bool batchOpen_ = false;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::uint64_t batchSerial_ = 0;
+    size_t batchFirstVertex_ = 0;
+    size_t batchFirstIndex_ = 0;
+    SDL_Texture* sdlTarget_ = nullptr;
+    bool sdlTargetFailed_ = false;  // draws go nowhere until the next target
+    bool sdlClipped_ = false;
+    RectInt sdlClip_;
 
     std::vector<Color32> readScratch_;
     std::unordered_set<const Texture*> textures_;

@@ -1,5 +1,6 @@
-// The frame's draw pass: collect cameras and renderables in tree order, draw each camera,
-// then the screen overlays, then the OnGUI items; present at the end of the frame.
+// The frame's draw pass: collect cameras and renderables in tree order, record each camera,
+// then the screen overlays, then the OnGUI items; draw and present at the end of the frame
+// unless the record matches what the screen shows.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -85,8 +86,11 @@ void Renderer::BeginPass(const Camera* camera, const ViewTransform& view, const 
     SetClip(viewport);
 }
 
-void Renderer::DrawCameraPass(Camera& camera, bool /*fromFrame*/) {
+void Renderer::DrawCameraPass(Camera& camera, bool fromFrame) {
     RenderTexture* target = camera.targetTexture.get();
+    // A target that is not cleared adds to what it held: the same commands again would not
+    // give the same pixels, so such a frame is never taken as unchanged.
+    if (fromFrame && target && camera.clearFlags != CameraClearFlags::SolidColor) mustDraw_ = true;
     if (!BindTarget(target)) {
         BindTarget(nullptr);
         return;
@@ -161,7 +165,6 @@ void Renderer::DrawGuiItems() {
 }
 
 void Renderer::BeginFrame() {
-    stats_ = {};
     ApplyVSync();
     RefreshSize();
     BindTarget(nullptr);
@@ -170,8 +173,18 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::OnRender() {
+    stats_ = {};
     if (!renderer_) return;
-    inFrame_ = true;
+    // Nobody sees a hidden window; only a read-back still needs its frame.
+    if (windowHidden() && screenshots_.empty() && readbacks_.empty()) return;
+    Flush();
+    frame_.Clear();
+    out_ = &frame_;
+    recording_ = true;
+    framePending_ = true;
+    frameDrawn_ = false;
+    mustDraw_ = false;
+    executed_ = 0;
     BeginFrame();
     CollectScene();
     for (Camera* camera : cameras_) {
@@ -181,14 +194,27 @@ void Renderer::OnRender() {
         DrawCameraPass(*camera, true);
     }
     DrawOverlayPass();
-    framePending_ = true;
 }
 
 void Renderer::OnAfterGui() {
-    if (!renderer_) return;
+    if (!renderer_ || !recording_) return;
     DrawGuiItems();
+    Flush();
+    recording_ = false;
+    out_ = &immediate_;
+    // Comparing costs a walk over the vertices; drawing costs every pixel.
+    if (executed_ > 0 || mustDraw_ || redrawRequested_ || !frame_.SameAs(presented_)) {
+        RealiseFrame();
+    }
     FinishPendingReadbacks();
-    inFrame_ = false;
+}
+
+void Renderer::RealiseFrame() {
+    Flush();
+    if (!framePending_) return;
+    Execute(frame_, executed_, frame_.commands.size());
+    executed_ = frame_.commands.size();
+    frameDrawn_ = true;
 }
 
 void Renderer::OnEndOfFrame() {
@@ -197,7 +223,14 @@ void Renderer::OnEndOfFrame() {
     if (!framePending_) return;
     framePending_ = false;
     Flush();
+    if (!frameDrawn_) return;  // the screen already shows this frame
     SDL_RenderPresent(renderer_);
+    // An offscreen surface's swap is a no-op that never hands the frame's work to the driver:
+    // without this, its queue (and the process) grows with every frame.
+    if (drainAfterPresent_) drainAfterPresent_();
+    std::swap(presented_, frame_);
+    redrawRequested_ = false;
+    stats_.presented = true;
 }
 
 bool Renderer::RenderCamera(Camera& camera) {
@@ -206,12 +239,21 @@ bool Renderer::RenderCamera(Camera& camera) {
         LogWarning("Camera.Render called while drawing; ignored");
         return false;
     }
+    // Drawn now, after whatever the frame holds so far, as it would have been drawn.
+    RealiseFrame();
+    const bool wasRecording = recording_;
+    DrawList* wasOut = out_;
+    recording_ = false;
+    out_ = &immediate_;
     RenderTexture* previous = drawing_;
     const RectInt previousClip = clip_;
     CollectScene();
     DrawCameraPass(camera, false);
     BindTarget(previous);
     SetClip(previousClip);
+    recording_ = wasRecording;
+    out_ = wasOut;
+    if (camera.targetTexture) camera.targetTexture->NoteGpuChanged();
     return true;
 }
 

@@ -21,13 +21,30 @@ bool Renderer::ReadTarget(RenderTexture* source, const RectInt& area, std::vecto
     const int th = source ? source->height() : height_;
     if (!RectInt{0, 0, tw, th}.Intersect(area).operator==(area)) return false;
 
-    RenderTexture* previous = drawing_;
-    const RectInt previousClip = clip_;
-    if (source != drawing_ && !BindTarget(source)) {
-        BindTarget(previous);
-        return false;
+    // Whatever the frame holds goes to SDL first: a read always sees the current picture.
+    RealiseFrame();
+    SDL_Texture* want = nullptr;
+    if (source) {
+        want = source->sdlTextureFor(*this);
+        if (!want) return false;
     }
-    Flush();
+    // Reading binds the source for a moment; SDL is put back as the commands left it.
+    SDL_Texture* const before = sdlTarget_;
+    const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
+    const RectInt beforeClip = sdlClip_;
+    auto restore = [&] {
+        if (want == before) return;
+        ExecuteTarget(before);
+        if (beforeClipped) ExecuteClip(beforeClip);
+        sdlTargetFailed_ = beforeFailed;
+    };
+    if (want != before) {
+        ExecuteTarget(want);
+        if (sdlTargetFailed_) {
+            restore();
+            return false;
+        }
+    }
     // SDL counts rows from the top: read top-first, then flip to bottom-first.
     const SDL_Rect rect{area.x, th - area.y - area.height, area.width, area.height};
     out.resize(size_t(area.width) * area.height);
@@ -44,8 +61,7 @@ bool Renderer::ReadTarget(RenderTexture* source, const RectInt& area, std::vecto
     } else {
         LogError(std::string("ReadPixels failed: ") + SDL_GetError());
     }
-    if (drawing_ != previous) BindTarget(previous);
-    SetClip(previousClip);
+    restore();
     return ok;
 }
 

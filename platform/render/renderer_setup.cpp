@@ -117,6 +117,11 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
     (software_ ? LogWarning : LogInfo)("Renderer: " + backend_ + " (" + where + ")");
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    FindPresentDrain();
+    if (window_) {
+        SDL_AddEventWatch(&Renderer::WatchWindowEvents, this);
+        watchingEvents_ = true;
+    }
     // Made now, outside any frame: adding a service while the frame walks them is not safe.
     if (app) Screen::state();
     vsyncApplied_ = vsync ? 1 : 0;
@@ -133,8 +138,11 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
 }
 
 Renderer::~Renderer() {
-    // Every GPU copy goes before the renderer that made it.
+    if (watchingEvents_) SDL_DelEventWatch(&Renderer::WatchWindowEvents, this);
+    // Every GPU copy goes before the renderer that made it; nothing recorded is sent now.
     batchOpen_ = false;
+    recording_ = false;
+    framePending_ = false;
     auto textures = std::move(textures_);
     textures_.clear();
     for (const Texture* t : textures) t->ReleaseGpu();
@@ -149,6 +157,41 @@ void Renderer::RegisterTexture(const Texture* texture) {
 }
 void Renderer::UnregisterTexture(const Texture* texture) {
     textures_.erase(texture);
+}
+
+void Renderer::FindPresentDrain() {
+    // Only the offscreen driver's GL surface needs it; a window's swap drains the queue itself.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!window_ || software_ || !driver || std::strcmp(driver, "offscreen") != 0) return;
+    if (backend_.rfind("opengl", 0) != 0) return;
+    drainAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+bool Renderer::windowHidden() const {
+    if (headless_ || !window_) return false;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+int Renderer::WatchWindowEvents(void* self, SDL_Event* event) {
+    // Called as SDL queues each event. What the window showed may be gone (uncovered, resized,
+    // shown again): the next frame is drawn even if it holds the same.
+    auto* renderer = static_cast<Renderer*>(self);
+    if (event->type != SDL_WINDOWEVENT ||
+        event->window.windowID != SDL_GetWindowID(renderer->window_))
+        return 1;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            renderer->redrawRequested_ = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
 }
 
 void Renderer::ApplyVSync() {

@@ -13,6 +13,8 @@ namespace {
 SDL_ScaleMode ToScaleMode(FilterMode mode) {
     return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
+// Main thread only, as every GPU change is.
+std::uint64_t g_lastGpuSerial = 0;
 }  // namespace
 
 Texture::~Texture() {
@@ -20,8 +22,16 @@ Texture::~Texture() {
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
+    if (mode == filterMode_) return;
     filterMode_ = mode;
-    if (gpu_) SDL_SetTextureScaleMode(gpu_, ToScaleMode(mode));
+    if (!gpu_) return;
+    if (gpuOwner_) gpuOwner_->BeforeTextureChange();
+    SDL_SetTextureScaleMode(gpu_, ToScaleMode(mode));
+    NoteGpuChanged();
+}
+
+void Texture::NoteGpuChanged() const {
+    gpuSerial_ = ++g_lastGpuSerial;
 }
 
 void Texture::SetSize(int width, int height) {
@@ -44,7 +54,7 @@ SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
         if (gpuFailed_ || !renderer.sdlRenderer()) return nullptr;
         // Making a target switches SDL's target for a moment: queued draws go first and the
         // renderer's clip is set again afterwards.
-        renderer.Flush();
+        renderer.BeforeTextureChange();
         gpu_ = CreateGpu(renderer.sdlRenderer());
         renderer.RestoreTargetState();
         if (!gpu_) {
@@ -61,9 +71,10 @@ SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
     }
     if (gpuStale_) {
         // Draws queued with the old pixels must go out before the pixels change.
-        renderer.Flush();
+        renderer.BeforeTextureChange();
         UploadGpu(gpu_);
         gpuStale_ = false;
+        NoteGpuChanged();
     }
     return gpu_;
 }
@@ -71,7 +82,7 @@ SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
 void Texture::ReleaseGpu() const {
     if (!gpu_) return;
     if (gpuOwner_) {
-        gpuOwner_->Flush();
+        gpuOwner_->BeforeTextureChange();
         gpuOwner_->UnregisterTexture(this);
     }
     SDL_DestroyTexture(gpu_);

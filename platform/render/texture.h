@@ -37,6 +37,12 @@ public:
     // Drops the GPU copy (the renderer is going away, or memory is short); it is remade on
     // the next draw.
     void ReleaseGpu() const;
+    // Changes whenever the GPU copy may show different pixels (made, refreshed, drawn into,
+    // filtered differently), and is never the same for two textures: a frame that names the
+    // same serials draws the same.
+    std::uint64_t gpuSerial() const { return gpuSerial_; }
+    // The renderer drew into this target outside the frame.
+    void NoteGpuChanged() const;
 
 protected:
     Texture(int width, int height, bool gpuTopRowFirst)
@@ -58,6 +64,7 @@ private:
     mutable Renderer* gpuOwner_ = nullptr;
     mutable bool gpuStale_ = true;
     mutable bool gpuFailed_ = false;
+    mutable std::uint64_t gpuSerial_ = 0;
 };
 
 }  // namespace engine

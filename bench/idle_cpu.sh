@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# What the game costs while nothing happens: starts it in a window on an X display (Xvfb),
+# lets it settle, and reports the share of one core its process used (user + system time of
+# all its threads, from /proc) over a fixed wall time, for three cases: the idle world, the
+# world with the settings popup open, and the window unmapped (hidden).
+#
+#   bench/idle_cpu.sh [build/bin/tavotown]
+#   DISPLAY_NUMBER=91 SETTLE_S=8 MEASURE_S=10 bench/idle_cpu.sh
+#
+# An Xvfb is started on :DISPLAY_NUMBER when none answers there, and stopped afterwards.
+set -euo pipefail
+
+GAME=${1:-build/bin/tavotown}
+DISPLAY_NUMBER=${DISPLAY_NUMBER:-91}
+SETTLE_S=${SETTLE_S:-8}
+MEASURE_S=${MEASURE_S:-10}
+export DISPLAY=":${DISPLAY_NUMBER}"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! xdpyinfo >/dev/null 2>&1 && ! xdotool getmouselocation >/dev/null 2>&1; then
+    Xvfb "$DISPLAY" -screen 0 1280x720x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 1
+fi
+
+# Clock ticks (user + system) the process has used so far: fields 14 and 15 of its stat line,
+# counted after the command name, which may hold spaces.
+cpu_ticks() {
+    local stat
+    stat=$(<"/proc/$1/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $((${12} + ${13}))
+}
+
+# start_game NAME [SCRIPT_TEXT]: starts the game with its own data folder.
+start_game() {
+    local args=(--data-dir "$work/$1")
+    if [[ -n "${2:-}" ]]; then
+        printf '%s\n' "$2" >"$work/$1.script"
+        args+=(--script "$work/$1.script")
+    fi
+    "$GAME" "${args[@]}" >"$work/$1.log" 2>&1 &
+    game_pid=$!
+}
+
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+# measure NAME: the share of one core used over MEASURE_S seconds, in percent.
+measure() {
+    local tick before after
+    tick=$(getconf CLK_TCK)
+    before=$(cpu_ticks "$game_pid")
+    sleep "$MEASURE_S"
+    after=$(cpu_ticks "$game_pid")
+    awk -v n="$1" -v d=$((after - before)) -v t="$tick" -v s="$MEASURE_S" \
+        'BEGIN { printf "%-16s %6.1f %% of a core\n", n, 100.0 * d / t / s }'
+}
+
+run_case() {
+    local name=$1 script=${2:-} hide=${3:-}
+    start_game "$name" "$script"
+    sleep "$SETTLE_S"
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        echo "$name: the game ended early:" >&2
+        cat "$work/$name.log" >&2
+        exit 1
+    fi
+    if [[ -n "$hide" ]]; then
+        local window
+        window=$(xdotool search --sync --pid "$game_pid" | head -n 1)
+        xdotool windowunmap --sync "$window"
+        sleep 1
+    fi
+    measure "$name"
+    stop_game
+}
+
+run_case idle_world
+run_case settings_popup $'wait-until-object btn_to_avatar 600\nwait 90\ntap-object btn_setting\nwait-until-object popup_setting 120\nwait 100000000'
+run_case hidden_window "" hide
