@@ -153,18 +153,32 @@ engine::Routine TavoScene::AddScene(const SceneListBase* scene,
     }
     m_requested.push_back(name);
 
+    bool faded = false;
+    auto fadeIn = [&] {
+        if (m_UsingCameraFade && !faded) {
+            CameraFade::StartAlphaFade(engine::ToColor(m_BackgroundColor), true, 1);
+        }
+        faded = true;
+    };
     if (m_UsingProgress) {
         engine::Ref<TavoProgressBar> bar(TavoProgressBar::Show());
         while (bar) {
             if (op->isDone()) {
-                co_await bar->EndLoadingProgress();
+                engine::RoutineHandle end = StartRoutine(bar->EndLoadingProgress());
+                while (end.IsRunning()) {
+                    // A full bar goes at the end of this frame, and a fade made in a frame is
+                    // first drawn in the next: started now, it covers the scene from the first
+                    // frame without the bar.
+                    if (bar && bar->IsFilled()) fadeIn();
+                    co_await engine::NextFrame{};
+                }
                 break;
             }
             bar->UpdateLoadingProgress(op->progress());
             co_await engine::NextFrame{};
         }
     }
-    if (m_UsingCameraFade) CameraFade::StartAlphaFade(engine::ToColor(m_BackgroundColor), true, 1);
+    fadeIn();
     SucceedList.push_back(name);
     EraseFirst(m_requested, name);
     EraseFirst(m_adding, name);
