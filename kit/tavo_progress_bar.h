@@ -25,6 +25,8 @@ public:
     // Fills the slider, faster as time passes and full within a second of real time, then
     // destroys the bar at the end of a frame. Without a slider it ends at once.
     engine::Routine EndLoadingProgress();
+    // The slider reads full: a running end routine removes the bar at the end of this frame.
+    bool IsFilled() const { return loading_slider && loading_slider->value() >= 1; }
 
 protected:
     void Awake() override;

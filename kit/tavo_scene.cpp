@@ -25,8 +25,10 @@ void TavoScene::Awake() {
     if (IsDestroyed() || sceneObject()->IsDestroyed()) return;  // a duplicate removed itself
     engine::App& app = engine::App::Current();
     app.scenes().DontDestroyOnLoad(sceneObject());
-    sceneLoadedToken_ = app.scenes().sceneLoaded.Add(
-        [this](engine::Scene* scene, engine::LoadSceneMode mode) { CompletedLoadScene(scene, mode); });
+    sceneLoadedToken_ =
+        app.scenes().sceneLoaded.Add([this](engine::Scene* scene, engine::LoadSceneMode mode) {
+            CompletedLoadScene(scene, mode);
+        });
     curScene.action.Add([this](const SceneListBase* const& val) { ChangeScene(val); });
     CameraAspects::CreateBackgroundCamera(transform(), m_BackgroundColor);
 }
@@ -49,16 +51,22 @@ bool TavoScene::backtoScene() {
     return true;
 }
 
-void TavoScene::restartScene() { StartRoutine(_ChangeScene(CurScene())); }
+void TavoScene::restartScene() {
+    StartRoutine(_ChangeScene(CurScene()));
+}
 
 void TavoScene::CutScene(const SceneListBase* scene) {
     if (!scene || scene == SceneListBase::None) return;
     StartRoutine(_CutScene(scene));
 }
 
-void TavoScene::CutScene(const std::string& key) { StartRoutine(_CutScene(key)); }
+void TavoScene::CutScene(const std::string& key) {
+    StartRoutine(_CutScene(key));
+}
 
-void TavoScene::ChangeScene(const SceneListBase* val) { StartRoutine(_ChangeScene(val)); }
+void TavoScene::ChangeScene(const SceneListBase* val) {
+    StartRoutine(_ChangeScene(val));
+}
 
 engine::Routine TavoScene::_ChangeScene(const SceneListBase* val) {
     if (IsChangeScene) co_return;
@@ -82,7 +90,8 @@ engine::Routine TavoScene::_ChangeScene(const SceneListBase* val) {
 }
 
 engine::Routine TavoScene::CutAllScene() {
-    while (!RequestAddList.empty()) co_await engine::NextFrame{};
+    // An add still running (its bar filling) has not put its name in SucceedList yet.
+    while (!RequestAddList.empty() || !m_adding.empty()) co_await engine::NextFrame{};
     std::vector<std::string> copy = SucceedList;
     for (const std::string& name : copy) StartRoutine(_CutScene(name));
 }
@@ -95,8 +104,11 @@ engine::Routine TavoScene::_CutScene(const SceneListBase* scene) {
 engine::Routine TavoScene::_CutScene(std::string key) {
     engine::LogInfo("[TavoScene CUT] :" + key);
     m_cutting.push_back(key);
-    while (!RequestAddList.empty()) {
-        engine::LogInfo("Waitting Add Scene..." + std::to_string(RequestAddList.size()));
+    while (!RequestAddList.empty() || !m_requested.empty()) {
+        // A load still unreported, or one whose bar is still filling: each counts once.
+        size_t pending = RequestAddList.size();
+        for (const std::string& n : m_requested) pending += Contains(RequestAddList, n) ? 0 : 1;
+        engine::LogInfo("Waitting Add Scene..." + std::to_string(pending));
         co_await engine::NextFrame{};
     }
     if (!Contains(SucceedList, key)) {
@@ -118,14 +130,17 @@ engine::Routine TavoScene::AddScene(const SceneListBase* scene,
     if (!scene) co_return;
     const std::string name = scene->Value();
     engine::LogInfo("[TavoScene ADD] :" + name);
+    m_adding.push_back(name);
     // Re-adding the scene being cut (a restart) waits until that cut has removed it.
     while (Contains(m_cutting, name)) co_await engine::NextFrame{};
     if (Contains(SucceedList, name)) {
         engine::LogWarning("Already Add Scene:" + name);
+        EraseFirst(m_adding, name);
         co_return;
     }
     if (Contains(RequestAddList, name)) {
         engine::LogInfo("Adding...:" + name);
+        EraseFirst(m_adding, name);
         co_return;
     }
     RequestAddList.push_back(name);
@@ -133,22 +148,40 @@ engine::Routine TavoScene::AddScene(const SceneListBase* scene,
     if (!op) {
         // No such scene: its load will never be reported, so cuts must not wait for it.
         EraseFirst(RequestAddList, name);
+        EraseFirst(m_adding, name);
         co_return;
     }
+    m_requested.push_back(name);
 
+    bool faded = false;
+    auto fadeIn = [&] {
+        if (m_UsingCameraFade && !faded) {
+            CameraFade::StartAlphaFade(engine::ToColor(m_BackgroundColor), true, 1);
+        }
+        faded = true;
+    };
     if (m_UsingProgress) {
         engine::Ref<TavoProgressBar> bar(TavoProgressBar::Show());
         while (bar) {
             if (op->isDone()) {
-                co_await bar->EndLoadingProgress();
+                engine::RoutineHandle end = StartRoutine(bar->EndLoadingProgress());
+                while (end.IsRunning()) {
+                    // A full bar goes at the end of this frame, and a fade made in a frame is
+                    // first drawn in the next: started now, it covers the scene from the first
+                    // frame without the bar.
+                    if (bar && bar->IsFilled()) fadeIn();
+                    co_await engine::NextFrame{};
+                }
                 break;
             }
             bar->UpdateLoadingProgress(op->progress());
             co_await engine::NextFrame{};
         }
     }
-    if (m_UsingCameraFade) CameraFade::StartAlphaFade(engine::ToColor(m_BackgroundColor), true, 1);
+    fadeIn();
     SucceedList.push_back(name);
+    EraseFirst(m_requested, name);
+    EraseFirst(m_adding, name);
     OnAddLevelWasLoaded(name);
     if (completed) completed(true);
 }

@@ -61,6 +61,13 @@ private:
 
     // Names whose cut is running: an add of the same name waits for it.
     std::vector<std::string> m_cutting;
+    // Names whose add routine runs, from its start until the name is in SucceedList: a change
+    // cuts only once they are there, or a scene still being added would outlive the change.
+    std::vector<std::string> m_adding;
+    // Of those, the ones whose load has been asked for: a cut waits for them as for
+    // RequestAddList (an add still waiting for a cut is left out, or the two would wait on
+    // each other).
+    std::vector<std::string> m_requested;
     engine::ListenerToken sceneLoadedToken_ = 0;
 };
 

@@ -22,8 +22,9 @@ inline constexpr engine::Color kCoral{1.0f, 0.482f, 0.482f, 1};
 inline constexpr engine::Color kSun{1.0f, 0.824f, 0.247f, 1};
 inline constexpr engine::Color kSky{0.424f, 0.769f, 1.0f, 1};
 inline constexpr engine::Color kCream{1.0f, 0.965f, 0.878f, 1};
-// The dim laid over the game behind a modal overlay.
-inline constexpr engine::Color kDim{0.12f, 0.09f, 0.20f, 0.55f};
+// The one dim laid over the game behind a modal overlay (popups and the message box alike):
+// black at 60%, so the game shows through darker with its own colours.
+inline constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
 // A full-screen overlay canvas (scaled from 1280x720, halfway between width and height so a
 // tall phone gets the same layout a little larger) with its own raycaster, drawn at

@@ -2,6 +2,7 @@
 
 #include "platform/core/app.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer_parts.h"
 #include "shell/popups/popup_layer_windows.h"
 #include "shell/popups/popup_manager.h"
@@ -27,7 +28,7 @@ PopupManager* BuildPopupLayer(engine::SceneObject* canvas) {
     engine::SceneObject* root = ui::CreateUIObject("popup_root", layer);
     Stretch(root);
     auto* black = root->AddComponent<ui::Image>();
-    black->color = engine::Color{0, 0, 0, 0.6f};
+    black->color = look::kDim;
     black->raycastTarget = true;  // taps behind an open popup go nowhere
     manager->m_root = root->transform();
 
