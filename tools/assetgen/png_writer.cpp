@@ -165,9 +165,11 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
     const std::vector<std::uint8_t> raw = rgb ? filterRows(rgbRows(surface, w, h), w, h, 3)
                                               : filterRows(straightRgba(surface, w, h), w, h, 4);
 
+    // Level 6: on our flat art, 9 takes about three times as long for files 2% smaller.
+    constexpr int kLevel = 6;
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) !=
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), kLevel) !=
         Z_OK) {
         throw std::runtime_error("zlib compression failed");
     }
