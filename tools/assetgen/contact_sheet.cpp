@@ -11,7 +11,7 @@
 #include "tools/assetgen/draw.h"
 #include "tools/assetgen/emitter.h"
 #include "tools/assetgen/png_writer.h"
-#include "tools/assetgen/town_sheet.h"
+#include "tools/assetgen/town_kit.h"
 
 namespace assetgen {
 namespace {
@@ -95,7 +95,7 @@ void writeContactSheet(const Emitter& emitter, const std::filesystem::path& file
     // Each town's pictures are reviewed on its own sheet (--town-sheet).
     std::vector<EmittedImage> images;
     for (const EmittedImage& image : emitter.images()) {
-        if (!isTownPicture(image.path)) images.push_back(image);
+        if (!town::isTownPath(image.path)) images.push_back(image);
     }
     const auto& sounds = emitter.sounds();
     const int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;

@@ -21,12 +21,6 @@ struct Box {
     double cy() const { return y + h / 2; }
     double right() const { return x + w; }
     double bottom() const { return y + h; }
-    // A point given in fractions of the box.
-    Point at(double fx, double fy) const { return {x + w * fx, y + h * fy}; }
-    // A smaller box given in fractions of this one.
-    Box sub(double fx, double fy, double fw, double fh) const {
-        return {x + w * fx, y + h * fy, w * fw, h * fh};
-    }
 };
 
 // Colours and a variant number handed to a painter; each painter says what they mean.

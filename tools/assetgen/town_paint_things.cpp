@@ -85,7 +85,6 @@ void tent(cairo_t* cr, const Box& b, const Look& k) {
              k.b);
     st.inner(poly({{x + w * 0.5, y + h * 0.45}, {x + w * 0.66, y + h}, {x + w * 0.34, y + h}}, 2),
              darker(k.a, 0.45));
-    st.line(seg(x + w * 0.5, y, x + w * 0.5, y - h * 0.0), 3, palette::kWood);
     st.draw();
 }
 
@@ -759,7 +758,6 @@ void telescope(cairo_t* cr, const Box& b, const Look& k) {
     st.line(seg(x + w * 0.5, y + h * 0.55, x + w * 0.2, y + h), w * 0.04, palette::kOutline);
     st.line(seg(x + w * 0.5, y + h * 0.55, x + w * 0.8, y + h), w * 0.04, palette::kOutline);
     st.line(seg(x + w * 0.5, y + h * 0.55, x + w * 0.5, y + h), w * 0.04, palette::kOutline);
-    cairo_save(cr);
     st.shape(poly({{x + w * 0.08, y + h * 0.62},
                    {x + w * 0.85, y + h * 0.05},
                    {x + w * 0.95, y + h * 0.2},
@@ -773,7 +771,6 @@ void telescope(cairo_t* cr, const Box& b, const Look& k) {
                   1),
              palette::kSun);
     st.draw();
-    cairo_restore(cr);
 }
 
 void ferrisWheel(cairo_t* cr, const Box& b, const Look& k) {

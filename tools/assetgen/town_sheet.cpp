@@ -222,10 +222,6 @@ void sheet(const TownDef& t, const std::map<std::string, const EmittedImage*>& b
 
 }  // namespace
 
-bool isTownPicture(const std::string& path) {
-    return isTownPath(path);
-}
-
 void writeTownSheets(const Emitter& emitter, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     std::map<std::string, const EmittedImage*> byPath;
