@@ -321,7 +321,7 @@ TownDef beach() {
     };
     t.purchase = {{"sailboat", row(1)}, {"bg_beach_sunset", row(2)}, {"setting", row(2, -2)}};
     t.saveData = townTable({
-        placed("beach_umbrella", -300, -30),
+        placed("beach_umbrella", -300, -70),
         placed("sandcastle", 140, -170),
         placed("bucket", 280, -230, 0.9),
         placed("crab", -80, -250, 1, 180),
