@@ -8,6 +8,7 @@
 #include "scenes/template_ads_manager.h"
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
+#include "world/data/register_world_data.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ void RegisterGameContent(engine::App& app) {
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
         Tavokit::Setting::Register(*catalogue);
     RegisterAvatarData(app);
+    RegisterWorldData(app);
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "kit/json_table_text_asset.h"
+#include "avatar/data/asset_fields.h"
 #include "platform/core/log.h"
 #include "platform/resources/resource_catalogue.h"
 
@@ -15,16 +15,6 @@ std::string PathName(Defines::eResourcePaths path) {
     return name.empty() ? std::to_string(static_cast<std::int32_t>(path)) : std::string(name);
 }
 
-bool IsPlainName(const std::string& name) {
-    if (name.empty()) return false;
-    for (char c : name) {
-        bool ok =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string AvatarResources::ResourceName(int type) {
@@ -32,7 +22,7 @@ std::string AvatarResources::ResourceName(int type) {
 }
 
 std::shared_ptr<AvatarResources> AvatarResources::Load(const std::string& name) {
-    if (!IsPlainName(name)) {
+    if (!assetfields::IsPlainName(name)) {
         engine::LogError(fmt::format("Not an avatar resource set name: '{}'", name));
         return nullptr;
     }
@@ -56,13 +46,7 @@ void AvatarResources::Clear() {
 }
 
 void AvatarResources::LoadTablePurchaseItems() {
-    if (!m_txt_purchase_items) return;
-    auto table = std::make_unique<TablePurchaseItems>();
-    if (!table->Load(m_txt_purchase_items.get())) {
-        engine::LogError("failed load table purchase items");
-        return;
-    }
-    m_tbl_purchase_items = std::move(table);
+    m_tbl_purchase_items = TablePurchaseItems::LoadFromText(m_txt_purchase_items.get());
 }
 
 void AvatarResources::BuildSpriteMap() {

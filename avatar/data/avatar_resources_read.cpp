@@ -2,8 +2,7 @@
 // kind refuses the set with a line saying which (a half-read set would show wrong parts).
 #include <fmt/format.h>
 
-#include <stdexcept>
-
+#include "avatar/data/asset_fields.h"
 #include "avatar/data/avatar_resources.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
@@ -11,23 +10,10 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-[[noreturn]] void WrongKind(const std::string& member, const char* expected) {
-    throw std::invalid_argument(fmt::format("\"{}\" must be {}", member, expected));
-}
-
-const Json* Member(const Json& json, const char* name) {
-    auto it = json.find(name);
-    return it == json.end() || it->is_null() ? nullptr : &*it;
-}
-
-void ReadBool(const Json& json, const char* name, bool& out) {
-    const Json* value = Member(json, name);
-    if (!value) return;
-    if (!value->is_boolean()) WrongKind(name, "true or false");
-    out = value->get<bool>();
-}
+using assetfields::Json;
+using assetfields::Member;
+using assetfields::ReadBool;
+using assetfields::WrongKind;
 
 // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 void ReadColor(const Json& json, const char* name, engine::Color& out) {
@@ -49,48 +35,11 @@ void ReadColor(const Json& json, const char* name, engine::Color& out) {
     out = {channels[0], channels[1], channels[2], channels[3]};
 }
 
-// A list of sprite paths; null and "" are empty entries, a path without a sprite is logged.
-std::optional<SpriteParts::Sprites> ReadSprites(const Json& group, const char* name,
-                                                const std::string& where,
-                                                engine::ResourceCatalogue& catalogue) {
-    const Json* value = Member(group, name);
-    if (!value) return std::nullopt;
-    std::string member = fmt::format("{}.{}", where, name);
-    if (!value->is_array()) WrongKind(member, "a list of sprite paths");
-    SpriteParts::Sprites sprites;
-    sprites.reserve(value->size());
-    for (const Json& entry : *value) {
-        if (entry.is_null()) {
-            sprites.push_back(nullptr);
-            continue;
-        }
-        if (!entry.is_string()) WrongKind(member, "a list of sprite paths");
-        const std::string path = entry.get<std::string>();
-        std::shared_ptr<engine::Sprite> sprite;
-        if (!path.empty()) {
-            sprite = catalogue.Load<engine::Sprite>(path);
-            if (!sprite) engine::LogError(fmt::format("{}: no sprite '{}'", member, path));
-        }
-        sprites.push_back(std::move(sprite));
-    }
-    return sprites;
-}
-
 }  // namespace
 
 bool AvatarResources::Read(const nlohmann::ordered_json& json,
                            engine::ResourceCatalogue& catalogue) {
-    if (const Json* text = Member(json, "m_txt_purchase_items")) {
-        if (!text->is_string()) WrongKind("m_txt_purchase_items", "a text asset path");
-        const std::string path = text->get<std::string>();
-        if (!path.empty()) {
-            m_txt_purchase_items = catalogue.Load<engine::TextAsset>(path);
-            // Without its table every item is free: worth a line, not worth losing the set.
-            if (!m_txt_purchase_items) {
-                engine::LogError(fmt::format("m_txt_purchase_items: no text asset '{}'", path));
-            }
-        }
-    }
+    assetfields::ReadTextAsset(json, "m_txt_purchase_items", catalogue, m_txt_purchase_items);
     ReadColor(json, "m_color_body", m_color_body);
     ReadColor(json, "m_color_hair", m_color_hair);
     ReadColor(json, "m_color_eye", m_color_eye);
@@ -127,8 +76,8 @@ bool AvatarResources::Read(const nlohmann::ordered_json& json,
             }
             if (!group.is_object()) WrongKind(where, "a sprite group object");
             SpriteParts parts;
-            parts.m_sprits = ReadSprites(group, "m_sprits", where, catalogue);
-            parts.m_thumbnails = ReadSprites(group, "m_thumbnails", where, catalogue);
+            parts.m_sprits = assetfields::ReadSprites(group, "m_sprits", where, catalogue);
+            parts.m_thumbnails = assetfields::ReadSprites(group, "m_thumbnails", where, catalogue);
             m_spriteParts.emplace_back(std::move(parts));
         }
     }

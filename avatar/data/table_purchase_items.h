@@ -6,9 +6,14 @@
 // sprites that have no row of their own.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "kit/json_table.h"
+
+namespace engine {
+class TextAsset;
+}
 
 class TablePurchaseItems
     : public Tavokit::JsonTable_DataPaths<std::map<std::string, TablePurchaseItems>> {
@@ -18,6 +23,13 @@ public:
     // Slot rows only: which menu positions are free (-2 odd, -1 even, n > 0 the first n).
     std::int32_t count_free = 0;
     TAVO_JSON_RECORD(TablePurchaseItems, video_type, count_free)
+
+    // Whether a "count_free" rule leaves the menu position `count` (from 0) free: -2 the odd
+    // positions, -1 the even ones, n > 0 the first n; 0 and anything below -2 none.
+    static bool IsFreePosition(std::int32_t count_free, std::int32_t count);
+    // A set's table from its text asset; null without one, and null with the error line
+    // "failed load table purchase items" when the text does not load.
+    static std::unique_ptr<TablePurchaseItems> LoadFromText(const engine::TextAsset* text);
 
     // Authoring: writes a template table (one row "filename", both members 0) into the
     // folder `path` as "TablePurchaseItems.txt".

@@ -148,12 +148,39 @@ TEST_F(AssetgenOutput, DocumentedImagesExistAndDecode) {
     }
 }
 
+// Town pictures are too many for the README: each is accounted for by its town's resource set
+// (stickers, wallpapers, thumbnails) or by the town list (button pictures).
+std::set<std::string> townPicturePaths(const fs::path& out) {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("res_world_") || !name.ends_with(".asset.json")) continue;
+        const ordered_json set = readJson(entry.path());
+        const ordered_json& res = set.at("m_res");
+        paths.insert(res.at("m_wallpaper_back").get<std::string>());
+        for (const char* list : {"m_sprits", "m_thumbnails"}) {
+            for (const auto& path : res.at(list)) paths.insert(path.get<std::string>());
+        }
+    }
+    const ordered_json list = readJson(out / "world/towns.json");
+    for (const auto& town : list.at("towns")) {
+        paths.insert(town.at("button").get<std::string>());
+    }
+    return paths;
+}
+
 TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
     const std::vector<std::string> documented = documentedImagePaths();
+    const std::set<std::string> townPictures = townPicturePaths(dir_.path());
     for (const std::string& file : files()) {
         SCOPED_TRACE(file);
         if (file.ends_with(".png")) {
             const std::string path = file.substr(0, file.size() - 4);
+            if (path.starts_with("world/")) {
+                EXPECT_TRUE(townPictures.count(path)) << "made but named by no town";
+                EXPECT_TRUE(Surface(out(file)).ok());
+                continue;
+            }
             EXPECT_TRUE(std::binary_search(documented.begin(), documented.end(), path))
                 << "made but not listed in the README";
             EXPECT_TRUE(Surface(out(file)).ok());

@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/tools/assetgen_support.h"
 
 namespace assetgen_test {
@@ -44,8 +46,27 @@ TEST(AssetgenRun, ContactSheetAloneWritesOnePictureAndNoResources) {
     cairo_surface_destroy(png);
 }
 
+TEST(AssetgenRun, TownSheetsAreOnePicturePerTownAndNoResources) {
+    TempDir dir;
+    ASSERT_EQ(runAssetgen("--town-sheet \"" + dir.path().string() + "\""), 0);
+    std::vector<std::string> expected;
+    for (int town = 1; town <= 20; ++town) {
+        char name[32];
+        std::snprintf(name, sizeof name, "town_world_%03d.png", town);
+        expected.push_back(name);
+    }
+    ASSERT_EQ(listFiles(dir.path()), expected);
+    for (const std::string& file : expected) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png((dir.path() / file).c_str());
+        EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
+        // The first-visit preview alone is over a thousand pixels wide.
+        EXPECT_GT(cairo_image_surface_get_width(png), 1000) << file;
+        cairo_surface_destroy(png);
+    }
+}
+
 TEST(AssetgenRun, BadCommandLinesAreRejectedWithUsage) {
-    for (const char* args : {"", "--out", "--bogus x", "--contact-sheet"}) {
+    for (const char* args : {"", "--out", "--bogus x", "--contact-sheet", "--town-sheet"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(runAssetgen(std::string(args) + " 2>/dev/null"), 2);
     }

@@ -11,6 +11,7 @@
 #include "tools/assetgen/draw.h"
 #include "tools/assetgen/emitter.h"
 #include "tools/assetgen/png_writer.h"
+#include "tools/assetgen/town_kit.h"
 
 namespace assetgen {
 namespace {
@@ -91,7 +92,11 @@ void thumbnail(cairo_t* cr, const EmittedImage& img, double x, double y) {
 }  // namespace
 
 void writeContactSheet(const Emitter& emitter, const std::filesystem::path& file) {
-    const auto& images = emitter.images();
+    // Each town's pictures are reviewed on its own sheet (--town-sheet).
+    std::vector<EmittedImage> images;
+    for (const EmittedImage& image : emitter.images()) {
+        if (!town::isTownPath(image.path)) images.push_back(image);
+    }
     const auto& sounds = emitter.sounds();
     const int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
     const int soundRows = (static_cast<int>(sounds.size()) + 3) / 4;

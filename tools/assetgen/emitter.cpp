@@ -83,10 +83,16 @@ void Emitter::writeJson(const std::string& relative, const nlohmann::ordered_jso
 }
 
 void Emitter::sprite(const std::string& path, Canvas& canvas, const SpriteMeta& meta) {
-    claim(path);
     std::shared_ptr<cairo_surface_t> surface = canvas.release();
+    const std::vector<std::uint8_t> png =
+        out_.empty() ? std::vector<std::uint8_t>() : encodePng(surface.get());
+    sprite(path, std::move(surface), meta, png);
+}
+
+void Emitter::sprite(const std::string& path, std::shared_ptr<cairo_surface_t> surface,
+                     const SpriteMeta& meta, const std::vector<std::uint8_t>& png) {
+    claim(path);
     if (!out_.empty()) {
-        const std::vector<std::uint8_t> png = encodePng(surface.get());
         write(path + ".png", png.data(), png.size());
         const bool centred = meta.pivotX == 0.5 && meta.pivotY == 0.5;
         if (!centred || meta.border || meta.ppu != 100) {

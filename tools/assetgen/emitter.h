@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,10 @@ public:
     explicit Emitter(std::filesystem::path out);
 
     void sprite(const std::string& path, Canvas& canvas, const SpriteMeta& meta = {});
+    // A sprite drawn and encoded elsewhere (`png` from encodePng of `surface`), so families with
+    // many large pictures can draw and encode them on worker threads.
+    void sprite(const std::string& path, std::shared_ptr<cairo_surface_t> surface,
+                const SpriteMeta& meta, const std::vector<std::uint8_t>& png);
     // Mono samples in -1..1 at kSampleRate, stored as audio/NAME.wav.
     void sound(const std::string& name, const std::vector<float>& samples, AudioCategory category,
                bool loop);
@@ -61,6 +66,8 @@ public:
     // Writes the audio configuration; call once after every family ran.
     void finish();
 
+    // False for a contact-sheet-only run: pictures need not be encoded.
+    bool writes() const { return !out_.empty(); }
     const std::vector<EmittedImage>& images() const { return images_; }
     const std::vector<EmittedSound>& sounds() const { return sounds_; }
 

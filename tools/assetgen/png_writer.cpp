@@ -89,8 +89,9 @@ int paeth(int a, int b, int c) {
 }
 
 // Per row, the filter with the smallest sum of absolute signed bytes (the usual heuristic).
-std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& rgba, int w, int h) {
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& rgba, int w, int h, int bpp) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * bpp;
+    const std::size_t step = static_cast<std::size_t>(bpp);
     std::vector<std::uint8_t> out;
     out.reserve((rowBytes + 1) * h);
     const std::vector<std::uint8_t> zero(rowBytes, 0);
@@ -100,9 +101,9 @@ std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& rgba, int 
         const std::uint8_t* cur = &rgba[y * rowBytes];
         const std::uint8_t* up = y > 0 ? &rgba[(y - 1) * rowBytes] : zero.data();
         for (std::size_t i = 0; i < rowBytes; ++i) {
-            const int a = i >= 4 ? cur[i - 4] : 0;
+            const int a = i >= step ? cur[i - step] : 0;
             const int b = up[i];
-            const int c = i >= 4 ? up[i - 4] : 0;
+            const int c = i >= step ? up[i - step] : 0;
             candidates[0][i] = cur[i];
             candidates[1][i] = static_cast<std::uint8_t>(cur[i] - a);
             candidates[2][i] = static_cast<std::uint8_t>(cur[i] - b);
@@ -125,16 +126,50 @@ std::vector<std::uint8_t> filterRows(const std::vector<std::uint8_t>& rgba, int 
     return out;
 }
 
+// Whether every pixel is fully opaque: such pictures (wallpapers) need no alpha plane.
+bool opaque(cairo_surface_t* surface, int w, int h) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) != 0xff) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> rgbRows(cairo_surface_t* surface, int w, int h) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* o = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            o[0] = static_cast<std::uint8_t>(row[x] >> 16);
+            o[1] = static_cast<std::uint8_t>(row[x] >> 8);
+            o[2] = static_cast<std::uint8_t>(row[x]);
+        }
+    }
+    return rgb;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
-    const std::vector<std::uint8_t> raw = filterRows(straightRgba(surface, w, h), w, h);
+    const bool rgb = opaque(surface, w, h);
+    const std::vector<std::uint8_t> raw = rgb ? filterRows(rgbRows(surface, w, h), w, h, 3)
+                                              : filterRows(straightRgba(surface, w, h), w, h, 4);
 
+    // Level 6: on our flat art, 9 takes about three times as long for files 2% smaller.
+    constexpr int kLevel = 6;
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) !=
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), kLevel) !=
         Z_OK) {
         throw std::runtime_error("zlib compression failed");
     }
@@ -144,7 +179,8 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
     std::vector<std::uint8_t> header;
     put32(header, static_cast<std::uint32_t>(w));
     put32(header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive, no interlace
+    // 8 bits, RGB or RGBA, deflate, adaptive filters, no interlace.
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(rgb ? 2 : 6), 0, 0, 0});
     chunk(png, "IHDR", header);
     chunk(png, "IDAT", packed);
     chunk(png, "IEND", {});
