@@ -26,9 +26,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/standalone_input_module.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/widget_factory.h"
 #include "tests/platform/ui/event_recorder.h"
 
 namespace {
@@ -169,6 +171,13 @@ protected:
         Box("item_hidden", {0, -250}, {100, 50}, list);  // below the mask
         Box("btn_inert", {400, -250}, {100, 50})->GetComponent<ui::Image>()->raycastTarget = false;
 
+        // A list with an item below its view, all under a dimming panel.
+        ui::ScrollList list2 =
+            ui::CreateScrollList("list_dimmed", canvasObject, nullptr, {200, 100}, 0);
+        ui::RectOf(list2.scroll->sceneObject())->SetAnchoredPosition({400, 250});
+        Box("row_far", {0, -300}, {100, 40}, list2.content->sceneObject());
+        Box("dim", {400, 250}, {300, 200});
+
         // World: one sticker half over another, one out of the camera's view.
         Sticker("sticker_back", {2, -2}, 0);
         Sticker("sticker_front", {2.2f, -2}, 1);
@@ -211,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"WorldOffScreen", "tap-object sticker_gone 3\n",
                     "script line 1: tap-object sticker_gone: its centre is off screen after 3 "
                     "frames"},
+        BlockedCase{"ScrollToCovered", "scroll-to row_far 4\n",
+                    "script line 1: scroll-to row_far: covered by dim after 4 frames"},
         BlockedCase{"ScrollToNotInAList", "scroll-to btn_target\n",
                     "script line 1: scroll-to btn_target: the object is not inside a scroll "
                     "view"}),
