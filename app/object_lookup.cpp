@@ -28,9 +28,7 @@ bool AncestorsMatch(const engine::SceneObject* o, const std::vector<std::string>
     return want == 0;
 }
 
-}  // namespace
-
-engine::SceneObject* FindActiveObject(const std::string& path) {
+engine::SceneObject* FindFirst(const std::string& path, bool includeInactive) {
     std::vector<std::string> parts = SplitPath(path);
     if (parts.empty()) return nullptr;
     engine::SceneObject* found = nullptr;
@@ -38,8 +36,18 @@ engine::SceneObject* FindActiveObject(const std::string& path) {
         [&](engine::SceneObject* o) {
             if (!found && o->name() == parts.back() && AncestorsMatch(o, parts)) found = o;
         },
-        false);
+        includeInactive);
     return found;
+}
+
+}  // namespace
+
+engine::SceneObject* FindActiveObject(const std::string& path) {
+    return FindFirst(path, false);
+}
+
+engine::SceneObject* FindObject(const std::string& path) {
+    return FindFirst(path, true);
 }
 
 }  // namespace app

@@ -15,8 +15,7 @@ namespace app {
 namespace {
 
 // The viewport of the scroll view whose content holds the target.
-const engine::SceneObject* ViewportOf(const engine::SceneObject& target) {
-    ui::ScrollRect* scroll = ui::ScrollViewHolding(&target);
+const engine::SceneObject* ViewportOf(const ui::ScrollRect* scroll) {
     if (!scroll || !scroll->viewRect()) return nullptr;
     return scroll->viewRect()->sceneObject();
 }
@@ -38,7 +37,8 @@ ScrollPlan PlanScrollTo(const engine::SceneObject& target) {
         plan.error = "the object has no extent on screen";
         return plan;
     }
-    const engine::SceneObject* viewport = ViewportOf(target);
+    ui::ScrollRect* scroll = ui::ScrollViewHolding(&target);
+    const engine::SceneObject* viewport = ViewportOf(scroll);
     if (!viewport) {
         plan.error = "the object is not inside a scroll view";
         return plan;
@@ -64,6 +64,7 @@ ScrollPlan PlanScrollTo(const engine::SceneObject& target) {
     dx = limit(dx, v->width);
     dy = limit(dy, v->height);
     engine::Vec2 centre{v->x + v->width / 2, v->y + v->height / 2};
+    plan.view = scroll->sceneObject();
     plan.from = {centre.x - dx / 2, centre.y - dy / 2};
     plan.to = {centre.x + dx / 2, centre.y + dy / 2};
     return plan;

@@ -14,10 +14,11 @@ namespace app {
 inline constexpr int kMaxScrollDrags = 30;
 
 struct ScrollPlan {
-    bool done = false;    // already fully visible
-    std::string error;    // not inside a scroll view, or nothing to drag
-    engine::Vec2 from;    // screen pixels, origin top-left
+    bool done = false;  // already fully visible
+    std::string error;  // not inside a scroll view, or nothing to drag
+    engine::Vec2 from;  // screen pixels, origin top-left
     engine::Vec2 to;
+    const engine::SceneObject* view = nullptr;  // the scroll view the finger drags
 };
 
 // How to drag the scroll view that holds `target` to bring it closer to fully visible.

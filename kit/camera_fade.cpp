@@ -20,6 +20,13 @@ CameraFade* CameraFade::instance() {
     return m_Instance.get();
 }
 
+std::string CameraFade::BusyReason() const {
+    if (m_CurrentScreenOverlayColor.a > 0 ||
+        !(m_CurrentScreenOverlayColor == m_TargetScreenOverlayColor))
+        return "fading";
+    return {};
+}
+
 void CameraFade::Awake() {
     if (!m_Instance) {
         m_Instance = this;

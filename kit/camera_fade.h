@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/app.h"
+#include "platform/core/busy.h"
 #include "platform/render/color.h"
 #include "platform/render/texture2d.h"
 
@@ -19,8 +20,12 @@ struct GUIStyle {
     State normal;
 };
 
-class CameraFade : public engine::Component {
+class CameraFade : public engine::Component, public engine::BusyReporter {
 public:
+    // Busy while the overlay shows or still changes; it covers the screen while it shows.
+    std::string BusyReason() const override;
+    bool CoversScreen() const override { return m_CurrentScreenOverlayColor.a > 0; }
+
     GUIStyle m_BackgroundStyle;
     std::shared_ptr<engine::Texture2D> m_FadeTexture;  // the overlay colour in its one pixel
     engine::Color m_CurrentScreenOverlayColor{0, 0, 0, 0};

@@ -24,6 +24,10 @@ TavoProgressBar* TavoProgressBar::Show() {
     return bar;
 }
 
+std::string TavoProgressBar::BusyReason() const {
+    return goLoadingProgress && goLoadingProgress->activeInHierarchy() ? "loading" : "";
+}
+
 void TavoProgressBar::Awake() {
     DisableLoaidngProgress();
 }

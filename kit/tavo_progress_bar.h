@@ -2,13 +2,17 @@
 // The loading panel shown while a scene is added: it follows the load's progress and, at the
 // end, runs its slider up to full before it removes itself. Every Show makes a new bar.
 #include "platform/core/app.h"
+#include "platform/core/busy.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
 namespace Tavokit {
 
-class TavoProgressBar : public engine::Component {
+class TavoProgressBar : public engine::Component, public engine::BusyReporter {
 public:
+    // Busy while its panel shows (its backdrop blocks presses, so the UI sees it as a cover).
+    std::string BusyReason() const override;
+
     engine::Ref<engine::SceneObject> goLoadingProgress;  // the panel, hidden until Show
     engine::Ref<ui::Slider> loading_slider;              // 0 to 1
     engine::Ref<ui::Image> random_img;                   // a decorative loading picture

@@ -10,13 +10,20 @@
 #include "kit/notification_object.h"
 #include "kit/scene_list_base.h"
 #include "kit/singleton.h"
+#include "platform/core/busy.h"
 #include "platform/render/color.h"
 
 namespace Tavokit {
 
-class TavoScene : public Singleton<TavoScene> {
+class TavoScene : public Singleton<TavoScene>, public engine::BusyReporter {
 public:
     TavoScene();
+
+    // Busy from the start of a change until its adds and cuts are through.
+    std::string BusyReason() const override {
+        return IsChangeScene || !RequestAddList.empty() || !m_cutting.empty() ? "changing scene"
+                                                                              : "";
+    }
 
     // Configured on the controller's scene object.
     bool m_UsingProgress = false;

@@ -17,7 +17,7 @@ engine::SceneObject* BuildMessageBoxTemplate(engine::SceneObject* parent) {
     engine::SceneObject* root =
         look::OverlayRoot("TavoMessageBox", parent, kMessageBoxSortingOrder);
     auto* box = root->AddComponent<Tavokit::TavoMessageBox>();
-    look::Blocker(root);
+    look::Blocker(root)->sceneObject()->SetName("message_box_cover");  // as scripts name it
 
     engine::SceneObject* panel =
         look::Picture("panel", root, "ui/panel_message", {0, 0}, kPanelSize)->sceneObject();

@@ -23,11 +23,13 @@ engine::SceneObject* BuildProgressBarTemplate(engine::SceneObject* parent) {
     engine::SceneObject* panel = ui::CreateUIObject("loading_panel", root);
     look::StretchToParent(panel);
     bar->goLoadingProgress = panel;
-    look::Blocker(panel, kBackdropColor);
+    // Named for what it is to a finger: scripts report a control as "covered by loading_cover".
+    look::Blocker(panel, kBackdropColor)->sceneObject()->SetName("loading_cover");
 
-    engine::SceneObject* frame =
-        look::Picture("picture_frame", panel, "ui/panel_message", {0, 60}, kFrameSize)
-            ->sceneObject();
+    ui::Image* frameImage =
+        look::Picture("picture_frame", panel, "ui/panel_message", {0, 60}, kFrameSize);
+    frameImage->raycastTarget = false;  // the cover takes every press itself
+    engine::SceneObject* frame = frameImage->sceneObject();
     ui::Image* picture =
         look::Picture("random_img", frame, "loading/loading_01", {0, 0}, kPictureSize);
     picture->raycastTarget = false;

@@ -46,6 +46,14 @@ bool Animation::isPlaying() const {
     return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
 }
 
+std::string Animation::BusyReason() const {
+    for (const AnimationState& s : states_) {
+        if (s.enabled && s.clip && s.clip->wrapMode == WrapMode::Once)
+            return "playing " + s.clip->name;
+    }
+    return {};
+}
+
 bool Animation::IsPlaying(const std::string& name) const {
     return std::any_of(states_.begin(), states_.end(), [&](const AnimationState& s) {
         return s.enabled && s.clip->name == name;

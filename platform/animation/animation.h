@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/busy.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -32,8 +33,11 @@ struct AnimationState {
     float length() const { return clip->length; }
 };
 
-class Animation : public Component {
+class Animation : public Component, public BusyReporter {
 public:
+    // "playing NAME" while a one-shot clip plays; looping and held clips never settle, so
+    // they do not count.
+    std::string BusyReason() const override;
     void AddClip(std::shared_ptr<const AnimationClip> clip);
     // Null when no clip has that name.
     AnimationState* operator[](const std::string& name);

@@ -58,6 +58,7 @@ public:
     TimeState& time() { return time_; }
     AppSettings& settings() { return settings_; }
     SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
     TemplateRegistry& templates() { return templates_; }
     RoutineScheduler& routines() { return routines_; }
     FrameClock& clock() { return *clock_; }
@@ -77,6 +78,16 @@ public:
         return nullptr;
     }
 
+    // Every service that is also a `T` (an interface such as BusyReporter), in order added.
+    template <class T>
+    std::vector<T*> ServicesOf() const {
+        std::vector<T*> out;
+        for (auto& s : services_) {
+            if (auto* t = dynamic_cast<T*>(s.service.get())) out.push_back(t);
+        }
+        return out;
+    }
+
     // One frame: input, starts, updates, async work, routines, tweens, late updates, render,
     // overlay pass, end-of-frame routines, deferred frees.
     void Step();
@@ -89,6 +100,7 @@ public:
     void SendApplicationFocus(bool focused);
 
     std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    bool unloadingUnusedAssets() const { return !pendingAssetUnloads_.empty(); }
     // The engine frees memory as it goes; kept for the game's explicit collect step.
     void CollectMemory() {}
 

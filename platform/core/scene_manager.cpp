@@ -50,7 +50,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    unloads_.push_back({scene, op});
+    unloads_.push_back({scene, op, scene->name()});
     return op;
 }
 
@@ -159,6 +159,18 @@ void SceneManager::UnloadNow(Scene* scene) {
         }
     }
     sceneUnloaded.Invoke(scene);
+}
+
+std::vector<std::string> SceneManager::loadingSceneNames() const {
+    std::vector<std::string> names;
+    for (auto& load : loads_) names.push_back(load.name);
+    return names;
+}
+
+std::vector<std::string> SceneManager::unloadingSceneNames() const {
+    std::vector<std::string> names;
+    for (auto& u : unloads_) names.push_back(u.name);
+    return names;
 }
 
 void SceneManager::Advance() {

@@ -61,6 +61,10 @@ public:
     // The scene that receives new root objects (the scene being built, else the active one).
     Scene* TargetForNewObjects();
 
+    // Scenes whose load or unload was asked for and has not finished, in the order asked.
+    std::vector<std::string> loadingSceneNames() const;
+    std::vector<std::string> unloadingSceneNames() const;
+
     // Frame loop: advances pending loads and unloads.
     void Advance();
     // Quit: unloads everything now.
@@ -78,6 +82,7 @@ private:
     struct PendingUnload {
         Scene* scene;
         std::shared_ptr<AsyncOperation> op;
+        std::string name;  // kept: the scene may be gone by the time someone asks
     };
     Scene* Build(const std::string& name, LoadSceneMode mode);
     void UnloadNow(Scene* scene);

@@ -51,6 +51,7 @@ void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     keysTransitioned_.clear();
+    keysRepeated_.clear();
     inputString_.clear();
     anyKeyDown_ = false;
 }
@@ -102,6 +103,11 @@ bool Input::ApplyEvent(const InputEvent& e) {
             return FingerUp(false, e.finger, f ? f->position : Vec2{}, TouchPhase::Canceled);
         }
         case InputEventType::KeyDown:
+            if (e.repeat) {
+                // Only a key still held repeats; a stray repeat presses nothing.
+                if (keysHeld_.count(e.key)) keysRepeated_.insert(e.key);
+                return true;
+            }
             return KeyDown(e.key);
         case InputEventType::KeyUp:
             return KeyUp(e.key);
@@ -265,7 +271,7 @@ bool Input::IsLifted(const Finger& f) {
 
 bool Input::KeyDown(KeyCode k) {
     if (k == KeyCode::None) return true;
-    if (keysHeld_.count(k)) return true;  // auto-repeat
+    if (keysHeld_.count(k)) return true;  // already down
     if (keysTransitioned_.count(k)) return false;
     keysHeld_.insert(k);
     keysDown_.insert(k);
@@ -326,6 +332,20 @@ bool Input::GetKey(KeyCode key) const {
 }
 bool Input::GetKeyUp(KeyCode key) const {
     return keysUp_.count(key) > 0;
+}
+
+bool Input::GetKeyRepeated(KeyCode key) const {
+    return keysRepeated_.count(key) > 0;
+}
+
+void Input::StartTextInput(Vec2 topLeft, Vec2 size) {
+    textInput_ = true;
+    if (source_) source_->StartTextInput(topLeft, size);
+}
+
+void Input::StopTextInput() {
+    textInput_ = false;
+    if (source_) source_->StopTextInput();
 }
 
 bool Input::anyKey() const {

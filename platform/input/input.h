@@ -73,6 +73,8 @@ public:
     bool GetKeyDown(KeyCode key) const;  // pressed this frame
     bool GetKey(KeyCode key) const;      // held
     bool GetKeyUp(KeyCode key) const;    // released this frame
+    // Held and repeated by the system this frame (its typing repeat), as text editing wants.
+    bool GetKeyRepeated(KeyCode key) const;
     // Text typed this frame (UTF-8). Backspace and Return are keys, not text.
     const std::string& inputString() const { return inputString_; }
     // Some key or mouse button went down this frame.
@@ -81,6 +83,12 @@ public:
     bool anyKey() const;
 
     bool focused() const { return focused_; }
+
+    // A text field is being edited at `topLeft` (screen pixels) over `size`: the source turns
+    // on the system's text input there (a phone's keyboard, an input method's window).
+    void StartTextInput(Vec2 topLeft, Vec2 size);
+    void StopTextInput();
+    bool textInputActive() const { return textInput_; }
 
     // Window events, raised during the poll for the window host.
     Event<> quitRequested;
@@ -138,7 +146,8 @@ private:
     std::vector<Finger> fingers_;  // the order fingers went down
     std::vector<Touch> touches_;
 
-    std::set<KeyCode> keysHeld_, keysDown_, keysUp_, keysTransitioned_;
+    std::set<KeyCode> keysHeld_, keysDown_, keysUp_, keysTransitioned_, keysRepeated_;
+    bool textInput_ = false;
     std::string inputString_;
     bool anyKeyDown_ = false;
     bool focused_ = true;

@@ -34,6 +34,7 @@ struct InputEvent {
     std::string text;
     int width = 0, height = 0;
     bool focused = false;
+    bool repeat = false;  // KeyDown: the system repeating a held key
 
     static InputEvent MouseMove(Vec2 p) { return Make(InputEventType::MouseMove, p); }
     static InputEvent MouseDown(int button, Vec2 p) {
@@ -62,6 +63,11 @@ struct InputEvent {
     static InputEvent KeyDown(KeyCode k) {
         auto e = Make(InputEventType::KeyDown, {});
         e.key = k;
+        return e;
+    }
+    static InputEvent KeyRepeat(KeyCode k) {
+        auto e = KeyDown(k);
+        e.repeat = true;
         return e;
     }
     static InputEvent KeyUp(KeyCode k) {

@@ -99,11 +99,14 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
+            // Repeats come through marked: text editing reads them, key presses do not.
             KeyCode key = KeyCodeFromSdl(e.key.keysym.sym);
             if (key == KeyCode::None) break;
-            out.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key)
-                                                : InputEvent::KeyUp(key));
+            if (e.type == SDL_KEYUP) {
+                out.push_back(InputEvent::KeyUp(key));
+            } else {
+                out.push_back(e.key.repeat ? InputEvent::KeyRepeat(key) : InputEvent::KeyDown(key));
+            }
             break;
         }
         case SDL_TEXTINPUT:
@@ -112,6 +115,16 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
         default:
             break;
     }
+}
+
+void SdlInputSource::StartTextInput(Vec2 topLeft, Vec2 size) {
+    SDL_Rect r{int(topLeft.x), int(topLeft.y), int(size.x), int(size.y)};
+    SDL_SetTextInputRect(&r);
+    SDL_StartTextInput();
+}
+
+void SdlInputSource::StopTextInput() {
+    SDL_StopTextInput();
 }
 
 Vec2 SdlInputSource::TouchToPixels(uint32_t windowId, float nx, float ny) const {

@@ -22,6 +22,9 @@ public:
 
     void SetScreenSize(int width, int height);
 
+    void StartTextInput(Vec2 topLeft, Vec2 size) override;
+    void StopTextInput() override;
+
 private:
     Vec2 TouchToPixels(uint32_t windowId, float nx, float ny) const;
 

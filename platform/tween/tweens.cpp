@@ -158,6 +158,22 @@ bool Tweens::IsTweening(const Object* target) const {
     });
 }
 
+std::string Tweens::BusyReason() const {
+    std::vector<std::string> names;
+    for (const auto& t : tweens_) {
+        if (t->done() || !t->targetAlive()) continue;
+        const Object* target = t->target();
+        std::string name = "?";
+        if (auto* o = dynamic_cast<const SceneObject*>(target)) name = o->name();
+        if (auto* c = dynamic_cast<const Component*>(target)) name = c->name();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    if (names.empty()) return {};
+    std::string why = "moving";
+    for (size_t i = 0; i < names.size(); ++i) why += (i ? ", " : " ") + names[i];
+    return why;
+}
+
 size_t Tweens::activeCount() const {
     return std::count_if(tweens_.begin(), tweens_.end(),
                          [](const auto& t) { return !t->done() && t->targetAlive(); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/app.h"
+#include "platform/core/busy.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
@@ -17,9 +18,12 @@
 
 namespace engine {
 
-class Tweens : public Service {
+class Tweens : public Service, public BusyReporter {
 public:
     static Tweens* Current();
+
+    // "moving NAME, NAME" while tweens run (or wait out their delay), naming the objects.
+    std::string BusyReason() const override;
 
     void OnAfterRoutines() override;
     // Moves every tween on by the given game and unscaled steps (the frame calls it).

@@ -91,6 +91,28 @@ engine::Vec2 Text::EndOfTextLocal() {
     return {x0 + last.right / s, yTop - (last.top + last.height * 0.5f) / s};
 }
 
+float Text::CaretXLocal(size_t offset) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    float s = key_.scale > 0 ? key_.scale : 1;
+    Key k = CurrentKey(s);
+    if (!haveRaster_ || !(k == key_)) Rasterise(k);
+    const engine::Rect& r = rt->rect();
+    float x0 = r.x + (r.width - layout_.width / s) * AnchorFraction(alignment).x;
+    if (layout_.lines.empty() || offset == 0)
+        return x0 + (layout_.lines.empty() ? 0 : layout_.lines.front().left / s);
+    if (offset >= text_.size()) return x0 + layout_.lines.front().right / s;
+    // The width of what comes before, measured as the label lays it out.
+    TextStyle base{k.color, k.fontSize, k.style == FontStyle::Bold};
+    TextLayoutSettings settings = Settings(k);
+    settings.wrapWidth = 0;
+    settings.maxHeight = 0;
+    TextRaster before =
+        LayOutText(ParseRichText(text_.substr(0, offset), base, k.rich), settings, false);
+    float width = before.lines.empty() ? 0 : before.lines.front().right - before.lines.front().left;
+    return x0 + (layout_.lines.front().left + width) / s;
+}
+
 void Text::DrawContent(engine::RenderContext& ctx, engine::Vec2 offset, engine::Color tint) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;

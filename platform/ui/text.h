@@ -42,6 +42,8 @@ public:
     int rasterCount() const { return rasterCount_; }
     // Where the end of the text sits in local units (the caret after the last character).
     engine::Vec2 EndOfTextLocal();
+    // The x in local units of a caret before byte `offset` of a one-line text.
+    float CaretXLocal(size_t offset);
 
     void DrawContent(engine::RenderContext& ctx, engine::Vec2 offset, engine::Color tint) override;
     // The raster holds the label's colours, so drawing adds only the state tint.

@@ -10,7 +10,6 @@
 #include "platform/render/screen.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "shell/core/i_audio.h"
 #include "shell/data/action_event.h"
@@ -132,16 +131,12 @@ void main::Update() {
 
 bool main::BackKeyWentDown() {
     engine::Input* input = engine::Input::Current();
-    if (input->GetKeyDown(engine::KeyCode::Escape)) return true;
-    if (!input->GetKeyDown(engine::KeyCode::Backspace)) return false;
-    // Backspace in a text field edits the text; it must not also leave the screen.
-    if (ui::EventSystem* events = ui::EventSystem::current()) {
-        if (engine::SceneObject* selected = events->currentSelectedGameObject()) {
-            auto* field = selected->GetComponent<ui::InputField>();
-            if (field && field->isFocused()) return false;
-        }
-    }
-    return true;
+    if (!input->GetKeyDown(engine::KeyCode::Escape) &&
+        !input->GetKeyDown(engine::KeyCode::Backspace))
+        return false;
+    // In a text field Backspace edits the text and Escape ends the edit; neither may also
+    // leave the screen.
+    return ui::InputField::Focused() == nullptr;
 }
 
 void main::BackKey() {

@@ -233,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"TheFieldKeepsItsCharacterLimit",
                    "tap-object gallery_input\ntype abcdefghijklmnopqrstuvwxyz\n",
                    "abcdefghijklmnop"},
+        TypingCase{"KoreanIsTypedAndDeletedBySyllable",
+                   "tap-object gallery_input\ntype \xea\xb9\x80\xeb\xaf\xbc\xec\xa7\x80\n"
+                   "key backspace\n",
+                   "\xea\xb9\x80\xeb\xaf\xbc"},
+        TypingCase{"CaretKeysEditInside",
+                   "tap-object gallery_input\ntype Tavo\nkey home\nkey delete\nkey end\n"
+                   "key shift+left\ntype a\n",
+                   "ava"},
         TypingCase{"ATapElsewhereEndsTheEdit",
                    "tap-object gallery_input\ntype Ta\ntap-object gallery_btn_primary\ntype vo\n",
                    "Ta"}),

@@ -41,6 +41,45 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(s.commands[14].line, 17);
 }
 
+TEST(Script, ParsesTheObjectCommandsWithTheirLimits) {
+    auto s = ParseScript(
+        "tap-object btn_setting\n"
+        "tap-object btn_setting 40\n"
+        "press-object popup/btn_ok 7\n"
+        "drag-object slider_scale 300 200.5 12\n"
+        "drag-object slider_scale 1 2 3 90\n"
+        "scroll-to item_hat_01 50\n"
+        "wait-until-idle\n"
+        "wait-until-idle 20\n"
+        "expect txt_msg text Do you want to exit?\n"
+        "expect toggle_bgm isOn false\n"
+        "expect btn_icon sprite\n"
+        "key shift+left\n"
+        "key home\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 13u);
+    EXPECT_EQ(s.commands[0].limit, app::kDefaultActionableFrames);
+    EXPECT_EQ(s.commands[1].limit, 40);
+    EXPECT_EQ(s.commands[2].op, ScriptOp::PressObject);
+    EXPECT_EQ(s.commands[2].text, "popup/btn_ok");
+    EXPECT_EQ(s.commands[2].limit, 7);
+    EXPECT_EQ(s.commands[3].op, ScriptOp::DragObject);
+    EXPECT_EQ(s.commands[3].args, (std::vector<float>{300, 200.5f}));
+    EXPECT_EQ(s.commands[3].frames, 12);
+    EXPECT_EQ(s.commands[3].limit, app::kDefaultActionableFrames);
+    EXPECT_EQ(s.commands[4].limit, 90);
+    EXPECT_EQ(s.commands[5].limit, 50);
+    EXPECT_EQ(s.commands[6].frames, app::kDefaultIdleFrames);
+    EXPECT_EQ(s.commands[7].frames, 20);
+    EXPECT_EQ(s.commands[8].property, "text");
+    EXPECT_EQ(s.commands[8].value, "Do you want to exit?");
+    EXPECT_EQ(s.commands[9].value, "false");
+    EXPECT_EQ(s.commands[10].value, "");
+    EXPECT_TRUE(s.commands[11].shift);
+    EXPECT_EQ(s.commands[11].text, "left");
+    EXPECT_FALSE(s.commands[12].shift);
+}
+
 TEST(Script, BadLinesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump 1 2", "line 1: unknown command 'jump'"},
@@ -49,10 +88,24 @@ TEST(Script, BadLinesNameTheirLine) {
         {"tap 1", "line 1: tap X Y"},
         {"tap 1 y", "line 1: tap X Y"},
         {"drag 0 0 1 1 0", "line 1: drag X1 Y1 X2 Y2 N"},
-        {"key enter", "line 1: key escape|backspace"},
+        {"key enter",
+         "line 1: key [shift+]escape|backspace|return|delete|left|right|up|down|home|end"},
         {"screenshot", "line 1: screenshot FILE"},
         {"wait-until-object a b", "line 1: wait-until-object NAME [N]"},
         {"quit now", "line 1: quit takes nothing"},
+        {"tap-object", "line 1: tap-object NAME [LIMIT]"},
+        {"tap-object a -1", "line 1: tap-object NAME [LIMIT]"},
+        {"press-object a b c", "line 1: press-object NAME [LIMIT]"},
+        {"drag-object a 1 2", "line 1: drag-object NAME X Y N [LIMIT]"},
+        {"drag-object a 1 2 0", "line 1: drag-object NAME X Y N [LIMIT]"},
+        {"drag-object a x 2 3", "line 1: drag-object NAME X Y N [LIMIT]"},
+        {"scroll-to a b", "line 1: scroll-to NAME [LIMIT]"},
+        {"wait-until-idle soon", "line 1: wait-until-idle [N]"},
+        {"expect a", "line 1: expect NAME active|text|isOn|value|sprite VALUE"},
+        {"expect a colour red", "line 1: expect NAME active|text|isOn|value|sprite VALUE"},
+        {"expect a isOn", "line 1: expect NAME active|text|isOn|value|sprite VALUE"},
+        {"key shift+f1",
+         "line 1: key [shift+]escape|backspace|return|delete|left|right|up|down|home|end"},
     };
     for (auto& [src, why] : cases) {
         auto s = ParseScript(src);

@@ -52,15 +52,20 @@ TEST(BootFlow, EscapeAsksBeforeQuitting) {
     auto run = box.Play(std::string(kWaitForWorld) +
                         "key escape\n"
                         "wait-until-object TavoMessageBox 30\n"
-                        "dump " + box.File("asked.json") + "\n"
+                        "dump " +
+                        box.File("asked.json") +
+                        "\n"
                         "tap-object btn_cancel\n"
                         "wait 10\n"
-                        "dump " + box.File("kept.json") + "\n"
+                        "dump " +
+                        box.File("kept.json") +
+                        "\n"
                         "key escape\n"
                         "wait-until-object TavoMessageBox 30\n"
                         "tap-object btn_ok\n"
                         "wait 30\n"
-                        "dump " + box.File("too_late.json") + "\n");
+                        "dump " +
+                        box.File("too_late.json") + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto asked = box.Json("asked.json");
     const auto* msg = FindInDump(asked, "txt_msg");
@@ -97,20 +102,72 @@ TEST(BootFlow, SettingsTogglesPersistAcrossARestart) {
         EXPECT_EQ(prefs["m_setting_vibration"], false);
     }
     bool soundOff = false;
-    for (auto& r : box.Analytics()) soundOff = soundOff || r.value("name", "") == "ACT_Option_Sound_False";
+    for (auto& r : box.Analytics())
+        soundOff = soundOff || r.value("name", "") == "ACT_Option_Sound_False";
     EXPECT_TRUE(soundOff);
 
     run = box.Play(std::string(kWaitForWorld) +
                    "tap-object btn_setting\n"
                    "wait-until-object popup_setting 30\n"
                    "wait 2\n"
-                   "dump " + box.File("second.json") + "\n"
+                   "dump " +
+                   box.File("second.json") +
+                   "\n"
                    "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto second = box.Json("second.json");
     const auto* bgm = FindInDump(second, "toggle_bgm");
     ASSERT_NE(bgm, nullptr);
     EXPECT_EQ((*bgm)["isOn"], false);
+}
+
+// A script that taps the settings button the moment it exists waits, as a player would,
+// for the loading picture and the fade to go, and then the settings open.
+TEST(BootFlow, TappingSettingsRightAfterBootWaitsForTheLoadingPicture) {
+    Sandbox box;
+    auto run = box.Play(
+        "tap-object btn_setting\n"
+        "wait-until-object popup_setting 30\n"
+        "expect popup_setting active true\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // With a short limit the same tap names what covers the button.
+    run = box.Play("tap-object btn_setting 20\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script line 1: tap-object btn_setting: covered by loading_cover "
+                              "after 20 frames"),
+              std::string::npos)
+        << run.output;
+    // Once the picture is gone the fade still covers everything.
+    run = box.Play("wait-until-object btn_setting\nwait 60\ntap-object btn_setting 5\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script line 3: tap-object btn_setting: covered by CameraFade after "
+                              "5 frames"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST(BootFlow, WaitUntilIdleOutlastsTheSceneChange) {
+    Sandbox box;
+    auto run = box.Play(
+        "wait-until-idle\n"
+        "expect TavoProgressBar active true\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script line 2: expect TavoProgressBar active true: no active "
+                              "object of that name"),
+              std::string::npos)
+        << run.output;
+    run = box.Play("wait-until-idle 30\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script line 1: wait-until-idle: still busy after 30 frames: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("TavoProgressBar (loading)"), std::string::npos) << run.output;
+    // Idle means the settings open at the first tap, with no wait left to cover.
+    run =
+        box.Play("wait-until-idle\ntap-object btn_setting 3\nwait-until-object popup_setting 10\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -200,6 +200,28 @@ TEST_F(KitComponents, AnimationCtrlPlaysAndReturnsToRest) {
     EXPECT_EQ((*anim)["idle"]->speed, 1);
 }
 
+// A one-shot clip keeps automation waiting until it ends; a looping one never would end, so it
+// does not count.
+TEST_F(KitComponents, AnimationIsBusyOnlyWhileAOneShotClipPlays) {
+    auto* anim = SceneObject::Create("anim")->AddComponent<Animation>();
+    auto clip = [](std::string name, float length, WrapMode mode) {
+        auto c = std::make_shared<AnimationClip>();
+        c->name = std::move(name);
+        c->length = length;
+        c->wrapMode = mode;
+        return c;
+    };
+    anim->AddClip(clip("idle", 0.1f, WrapMode::Loop));
+    anim->AddClip(clip("jump", 0.1f, WrapMode::Once));
+    anim->Play("idle");
+    Frames(2);
+    EXPECT_EQ(anim->BusyReason(), "");
+    anim->Play("jump");
+    EXPECT_EQ(anim->BusyReason(), "playing jump");
+    Frames(8);
+    EXPECT_EQ(anim->BusyReason(), "");
+}
+
 TEST_F(KitComponents, SettingLoadsFromThePackageOrLogs) {
     Tavokit::Setting::ForgetInstance();
     auto& catalogue = app.Add(std::make_unique<ResourceCatalogue>(TAVO_RESOURCES_DIR));

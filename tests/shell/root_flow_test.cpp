@@ -3,6 +3,9 @@
 
 #include "ads/ads_manager.h"
 #include "kit/tavo_message_box.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/widget_factory.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/shell/root_flow_fixture.h"
 
@@ -44,6 +47,28 @@ TEST_F(RootFlow, BackKeyClosesPopupsThenAsksThenClosesTheQuestion) {
     Back();  // closes the question without answering it
     EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());
     EXPECT_FALSE(app.quitRequested());
+}
+
+// While a name is typed, Escape ends the edit and Backspace deletes; neither asks to quit.
+// With no field focused they are the game's back key again.
+TEST_F(RootFlow, ATextFieldBeingEditedKeepsEscapeAndBackspace) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    engine::SceneObject* canvas = app.scenes().GetSceneByName("scene_world")->GetRoot(0);
+    ui::InputField* field =
+        ui::CreateInputField("input_nickname", canvas, nullptr, "Name", {400, 60}, {});
+    for (KeyCode key : {KeyCode::Backspace, KeyCode::Escape}) {
+        ui::EventSystem::current()->SetSelectedGameObject(field->sceneObject());
+        input->Text("Mia");
+        Frames(2);
+        ASSERT_TRUE(field->isFocused());
+        input->Key(key);
+        Frames(3);
+        EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow()) << KeyCodeName(key);
+    }
+    EXPECT_EQ(field->text(), "MiMia") << "Backspace edited the text";
+    EXPECT_FALSE(field->isFocused()) << "Escape ended the edit";
+    Back();
+    EXPECT_TRUE(Tavokit::TavoMessageBox::IsShow());
 }
 
 TEST_F(RootFlow, BackFromTheSelectScreenReturnsToTheWorld) {

@@ -116,6 +116,24 @@ TEST_F(SdlSourceTest, KeysTextAndAutoRepeat) {
     EXPECT_FALSE(input->GetKey(KeyCode::Backspace));
 }
 
+// Holding a key: the system's repeats are no new presses, but text editing sees them.
+TEST_F(SdlSourceTest, RepeatsOfAHeldKeyAreRepeatsNotPresses) {
+    Push(KeyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    app.Step();
+    EXPECT_TRUE(input->GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_FALSE(input->GetKeyRepeated(KeyCode::LeftArrow));
+    Push(KeyEvent(SDL_KEYDOWN, SDLK_LEFT, true));
+    app.Step();
+    EXPECT_FALSE(input->GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(input->GetKeyRepeated(KeyCode::LeftArrow));
+    EXPECT_TRUE(input->GetKey(KeyCode::LeftArrow));
+    app.Step();
+    EXPECT_FALSE(input->GetKeyRepeated(KeyCode::LeftArrow)) << "only in the frame it came";
+    Push(KeyEvent(SDL_KEYUP, SDLK_LEFT));
+    app.Step();
+    EXPECT_TRUE(input->GetKeyUp(KeyCode::LeftArrow));
+}
+
 TEST_F(SdlSourceTest, WindowEventsAreRaisedByTheService) {
     bool quit = false, focus = true;
     int width = 0;

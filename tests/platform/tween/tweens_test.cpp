@@ -215,5 +215,19 @@ TEST_F(TweensTest, CurrentIsTheAppsService) {
     EXPECT_EQ(Tweens::Current(), tweens);
 }
 
+// Automation waits for moving things to stop; the service says what moves, delays included.
+TEST_F(TweensTest, ReportsBusyNamingWhatMovesUntilTheLastTweenEnds) {
+    EXPECT_EQ(tweens->BusyReason(), "");
+    SceneObject* other = SceneObject::Create("shaker");
+    tweens->LocalMove(t, {1, 0, 0}, 0.25f);
+    tweens->Scale(t, 2.0f, 0.25f);  // the same object is named once
+    tweens->Scale(other->transform(), 2.0f, 0.25f).SetDelay(0.5f);
+    EXPECT_EQ(tweens->BusyReason(), "moving mover, shaker");
+    Frames(2);
+    EXPECT_EQ(tweens->BusyReason(), "moving shaker") << "waiting out its delay counts";
+    Frames(4);
+    EXPECT_EQ(tweens->BusyReason(), "");
+}
+
 }  // namespace
 }  // namespace engine::test
