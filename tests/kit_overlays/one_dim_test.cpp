@@ -26,7 +26,7 @@ TEST_F(OneDim, TheMessageBoxDimsAsThePopupsDo) {
 
     Box::Show(Box::ButtonType::OK, "FAILED", "The limit has been exceeded!", nullptr);
     ASSERT_TRUE(Box::IsShow());
-    SceneObject* blocker = testsupport::FindNamedUnder(Box::goBox->sceneObject(), "blocker");
+    SceneObject* blocker = testsupport::FindNamedUnder(Box::goBox->sceneObject(), "message_box_cover");
     ASSERT_NE(blocker, nullptr);
     ui::Image* boxDim = blocker->GetComponent<ui::Image>();
     ASSERT_NE(boxDim, nullptr);
