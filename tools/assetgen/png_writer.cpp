@@ -132,9 +132,11 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
     const int h = cairo_image_surface_get_height(surface);
     const std::vector<std::uint8_t> raw = filterRows(straightRgba(surface, w, h), w, h);
 
+    // Level 6: level 9 took three times as long for files no smaller (measured on the avatar
+    // parts), and the asset step runs on every clean build.
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) !=
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
         Z_OK) {
         throw std::runtime_error("zlib compression failed");
     }
