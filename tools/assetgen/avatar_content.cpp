@@ -82,7 +82,7 @@ Cloth costumeCloth(CostumeKind kind) {
 }
 
 void drawBodies(AvatarSet& set, const AvatarLook& look) {
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < static_cast<int>(look.bodies.size()); ++b) {
         const Anatomy a = look.bodies[b];
         const Skin skin = look.skins[b];
         const PartPainter extra = look.bodyExtra;
@@ -301,7 +301,7 @@ void drawFeetAndHands(AvatarSet& set, const AvatarLook& look) {
 
 void drawClothes(AvatarSet& set, const AvatarLook& look) {
     int shirt = 0, pants = 0, skirt = 0, coat = 0, costume = 0, tights = 0;
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < AvatarLook::kClothedBodies; ++b) {
         const Anatomy a = look.bodies[b];
         const int body = b + 1;
         for (int i = 0; i < 3; ++i, ++shirt) {
@@ -356,7 +356,7 @@ void drawClothes(AvatarSet& set, const AvatarLook& look) {
                 [a, c](cairo_t* cr) { paintTights(cr, a, c); }, palette::kWhite);
         }
     }
-    const std::vector<Anatomy> all(look.bodies.begin(), look.bodies.end());
+    const std::vector<Anatomy> all = look.bodies;
     const TopKind tops[] = {TopKind::Vest, TopKind::Puffer, TopKind::Bib, TopKind::Jersey,
                             TopKind::Vest};
     const Print topPrints[] = {Print::Check, Print::None, Print::Heart, Print::Number, Print::Dots};

@@ -1,7 +1,6 @@
 #pragma once
 // What one avatar type is made of, and the one routine that draws every group of a set from
 // it, so the three types share their naming, counts and menu pictures and differ in looks.
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -16,10 +15,13 @@ using PartPainter = std::function<void(cairo_t*, const Anatomy&, int style)>;
 
 struct AvatarLook {
     int type = 1;
-    std::array<Anatomy, 3> bodies;
-    // Per body type: the skin (white to tint, or coloured for types whose skin is not tinted)
-    // and anything the body itself shows besides (bellies, scales).
-    std::array<Skin, 3> skins;
+    std::vector<Anatomy> bodies;
+    // Per body: the skin (white to tint, or coloured for types whose skin is not tinted) and
+    // anything the body itself shows besides (bellies, scales).
+    std::vector<Skin> skins;
+    // The body types clothes are drawn for: the first three bodies. Bodies beyond them share
+    // a clothed body's figure (sets whose Body menu picks the body).
+    static constexpr int kClothedBodies = 3;
     PartPainter bodyExtra;
     // Heads: how many, and the painter (style 0 is head_001).
     int heads = 1;

@@ -46,6 +46,7 @@ AvatarLook childLook() {
     pear.shoulder = {152, 268};
     pear.handsOverClothes = true;
     look.bodies = {slim, round, pear};
+    look.skins = {Skin{}, Skin{}, Skin{}};
     look.head = childHead;
     look.brows = true;
     look.beardTinted = true;

@@ -72,8 +72,8 @@ void creatureHead(cairo_t* cr, const Anatomy& a, int style) {
 
 // Each body shows its own kind of belly.
 void creatureBelly(cairo_t* cr, const Anatomy& a, int body) {
-    const Skin skins[] = {kMint, kLilac, kCoral};
-    const Rgb plate = mix(skins[body % 3].base, palette::kWhite, 0.55);
+    const Skin skins[] = {kMint, kLilac, kCoral, kSky};
+    const Rgb plate = mix(skins[body % 4].base, palette::kWhite, 0.55);
     Sticker s(cr, 0);
     const double cy = (a.shoulderY + a.crotchY) / 2 + 8;
     s.inner(
@@ -81,7 +81,7 @@ void creatureBelly(cairo_t* cr, const Anatomy& a, int body) {
             ellipse(k, kMidX, cy, a.waistHalf * 0.6, (a.crotchY - a.shoulderY) * 0.4);
         },
         plate);
-    if (body % 3 == 0) {
+    if (body % 4 == 0) {
         for (int i = -1; i <= 1; ++i) {
             s.innerLine(
                 [=](cairo_t* k) {
@@ -90,7 +90,7 @@ void creatureBelly(cairo_t* cr, const Anatomy& a, int body) {
                 },
                 2.2, skins[0].deep);
         }
-    } else if (body % 3 == 2) {
+    } else if (body % 4 == 2) {
         for (int side : {-1, 1}) {
             s.inner([=](cairo_t* k) { circle(k, kMidX + side * 26, a.shoulderY + 14, 5); },
                     skins[2].deep);
@@ -109,8 +109,9 @@ AvatarLook creatureLook() {
     a.hipHalf = 36;
     a.waistHalf = 34;
     a.shoulderHalf = 37;
-    look.bodies = {a, a, a};
-    look.skins = {kMint, kLilac, kCoral};
+    // A fourth body for the Body menu: the same figure, so every body type's clothes fit it.
+    look.bodies = {a, a, a, a};
+    look.skins = {kMint, kLilac, kCoral, kSky};
     look.bodyExtra = creatureBelly;
     look.heads = 4;
     look.head = creatureHead;
