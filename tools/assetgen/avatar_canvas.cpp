@@ -18,7 +18,7 @@ const int kAnchorY = static_cast<int>(std::lround((kAnchor.y + kDesignOrigin.y) 
 // Transparent pixels kept around a cut, so bilinear sampling never clips the outline.
 constexpr int kPad = 2;
 // The largest enlargement of a menu picture; beyond it the outline turns heavy.
-constexpr double kThumbMaxZoom = 3.0;
+constexpr double kThumbMaxZoom = 4.0;
 constexpr double kThumbContent = kThumbSize - 12;
 
 struct Box {

@@ -176,9 +176,17 @@ void drawFace(AvatarSet& set, const AvatarLook& look) {
             Group::Face_Noesering, named("face_noesring", i + 1),
             [a, i, nose](cairo_t* cr) { paintNoseThing(cr, a, i, nose); }, palette::kWhite);
         const Duo ring{i % 2 ? palette::kSun : c.main, hex(0xe6a21f)};
-        set.item(
-            Group::Face_Earring, named("face_earring", i + 1),
-            [a, i, ring](cairo_t* cr) { paintEarring(cr, a, i, ring); }, palette::kWhite);
+        const Paint earrings = [a, i, ring](cairo_t* cr) { paintEarring(cr, a, i, ring); };
+        // The menu shows one earring of the pair, big enough to tell them apart.
+        const Paint one = [earrings](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_rectangle(cr, -kMidX, -kMidX, 2 * kMidX, 4 * kMidX);
+            cairo_clip(cr);
+            earrings(cr);
+            cairo_restore(cr);
+        };
+        set.item(Group::Face_Earring, named("face_earring", i + 1), earrings, palette::kWhite,
+                 {{one, palette::kWhite}});
         const int beard = styleAt(look.beardStyles, i);
         const Duo beardTone = look.beardTinted ? kTintDuo : Duo{hex(0x8a5a3a), hex(0x5a3a2a)};
         set.item(

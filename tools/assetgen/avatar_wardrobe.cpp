@@ -182,21 +182,29 @@ void paintTop(cairo_t* cr, const std::vector<Anatomy>& bodies, const Cloth& c, T
         }
     }
     s.shape(body, c.main);
-    if (kind == TopKind::Puffer) {
-        for (double y = top + 18; y < hem - 4; y += 16) {
-            s.innerLine(
-                [=](cairo_t* k) {
-                    cairo_move_to(k, kMidX - 60, y);
-                    cairo_line_to(k, kMidX + 60, y);
-                },
-                2.4, shade(c.main, 0.3));
-        }
-    }
+
     if (kind == TopKind::Jersey) {
         s.innerLine([=](cairo_t* k) { profilePath(k, keys, -1, hem - 8, hem); }, 5, c.trim);
     }
     s.draw();
     printOver(cr, body, c, {kMidX, a.waistY - 6});
+    if (kind == TopKind::Puffer) {
+        // Quilting, kept inside the vest.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        body(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        for (double y = top + 18; y < hem - 4; y += 16) {
+            cairo_move_to(cr, kMidX - 80, y);
+            cairo_line_to(cr, kMidX + 80, y);
+        }
+        setColor(cr, shade(c.main, 0.3));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
     if (kind == TopKind::Bib) {
         Sticker b(cr, kLine * 0.7);
         for (int side : {-1, 1}) {

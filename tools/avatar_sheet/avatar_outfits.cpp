@@ -190,7 +190,13 @@ AvatarObjectBase FullyDressed(const AvatarResources& res) {
     Dresser d(res, w, Defaults(res));
     d.Body(body);
     for (eParts parts : Defines::AllParts()) {
-        if (Dressable(parts) && parts != eParts::BodySet) d.Wear(parts, 1);
+        if (!Dressable(parts) || parts == eParts::BodySet) continue;
+        // A different pick in each slot, so the look mixes the set's styles; the first coat,
+        // mask and glasses, which leave the clothes under them and the face in view.
+        const bool first = parts == eParts::Coat || parts == eParts::Accessory_Mask ||
+                           parts == eParts::Accessory_Glass;
+        const int pick = first ? 0 : static_cast<int>(parts) * 2 + 1;
+        d.Wear(parts, pick);
     }
     return d.record();
 }
@@ -198,7 +204,11 @@ AvatarObjectBase FullyDressed(const AvatarResources& res) {
 std::vector<AvatarObjectBase> VariedOutfits(const AvatarResources& res, int count) {
     std::vector<AvatarObjectBase> outfits;
     const Wardrobe w = Collect(res);
-    for (int k = 0; k < count; ++k) {
+    // Each set starts its round of looks somewhere else, so the sets' rows differ.
+    int start = 0;
+    for (char c : res.name()) start += c;
+    for (int look = 0; look < count; ++look) {
+        const int k = look + (start % 7) * 3;
         Dresser d(res, w, Picked(res, k));
         const int bodies = std::max(1, d.Count(eParts::Body));
         d.Body(d.Has(eParts::Body) ? Cycle(w.at(eParts::Body), k % bodies)
