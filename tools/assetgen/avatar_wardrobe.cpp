@@ -144,11 +144,15 @@ void paintShirt(cairo_t* cr, const Anatomy& a, const Cloth& c, double sleeve, bo
 
 void paintTop(cairo_t* cr, const std::vector<Anatomy>& bodies, const Cloth& c, TopKind kind) {
     const Anatomy& a = bodies.front();
-    // The narrowest torso row by row, so the top lies inside every body of the set.
+    // The narrowest torso row by row, so the top lies inside every body of the set, scooped
+    // in at the armholes so the shirt's shoulders show.
+    const double scoopTop = a.neckY + 4, scoopBottom = a.shoulderY + 34;
     std::vector<ProfileKey> keys;
     for (double y = a.neckY; y <= a.crotchY; y += 6) {
         double half = 1e9;
         for (const Anatomy& b : bodies) half = std::min(half, torsoHalf(b, y));
+        const double t = (y - scoopTop) / (scoopBottom - scoopTop);
+        if (t > 0 && t < 1) half -= 12 * std::sin(M_PI * t);
         keys.push_back({y, kMidX, half});
     }
     double waistHalf = 1e9;
@@ -162,10 +166,7 @@ void paintTop(cairo_t* cr, const std::vector<Anatomy>& bodies, const Cloth& c, T
             return;
         }
         profilePath(k, keys, 1, top, hem, 8);
-        // Armholes and a V neck, cut out so the shirt shows through.
-        for (int side : {-1, 1}) {
-            ellipse(k, kMidX + side * (shoulderHalf + 5), a.shoulderY + 8, 13, 24);
-        }
+        // A V neck, cut out so the shirt shows through.
         roundedPolygon(
             k, {{kMidX - a.neckHalf, top - 2}, {kMidX + a.neckHalf, top - 2}, {kMidX, top + 28}},
             3);
