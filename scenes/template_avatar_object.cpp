@@ -7,20 +7,27 @@
 // draw after their parent), so they copy the world position of an anchor under the child
 // pivot instead, and are re-placed whenever the body changes.
 //
+// Every anchor stands on the body's child pivot, the canvas anchor itself: the parts carry their
+// offsets in their own sprites, so the followers only need to know where that point went.
+//
 // Drawing order, back to front (tree order):
 //   layer_back      Accessory_Wing, Accessory_Tail, Accessory_BackPacks, Bodyset_Back,
 //                   takeoff_back [Coat_Back, Skirt_Back], Hair_Back, Ear
-//   Body            the body, and under its child pivot body_pivot:
+//   Body            the body, then body_mask [BodyPattern], then its child pivot body_pivot:
 //     anchors       anchor_back, anchor_body, anchor_head, anchor_face (no pictures)
-//     body          BodyPattern, Attach_Body
-//     clothes       takeoff_clothes [Tights, Socks, Shoes, Pants, Skirt, Top, Shirt, Coat],
-//                   BodySet, Glove, Bag, Accessory_Necklace
-//     head          Head, HeadPattern
+//     clothes       takeoff_clothes [Tights, Socks, Shoes, Pants, Skirt, Shirt, Top, Coat],
+//                   BodySet, Bag, Attach_Body, Glove, Accessory_Necklace
+//     head          Head with head_mask [HeadPattern]
 //     face          Face_Forehead, EyeBack, Eye, Eyebrow, Nose, Mouth, Face_Beard,
 //                   Face_Noesering, Face_Earring
 //     hair          Hair, Hair_Front
 //     accessories   Accessory_Hair, Accessory_Cap, Handbag
 //   layer_front     Accessory_Glass, Accessory_Mask (over the front hair)
+// Tops are vests worn over the shirt. The attach body is the hands of bodies whose hands lie
+// over the hips, so it comes after every garment and a bag, and gloves go over it.
+// Patterns are clipped to their part by soft masks that the body and the head shape after
+// their sprites. Those sprites are cut centred on the canvas anchor, so a mask centred on its
+// part's picture covers the sprite, and the pattern at the mask's centre stands on the anchor.
 // A body set hides takeoff_clothes and takeoff_back; gloves, bags and accessories stay on.
 #include "scenes/template_avatar_object.h"
 
@@ -33,6 +40,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/soft_mask.h"
 
 namespace scenes {
 
@@ -64,6 +72,16 @@ void CreatePictures(std::initializer_list<eParts> parts, engine::SceneObject* pa
     for (eParts p : parts) CreatePicture(p, parent);
 }
 
+// A mask centred on `owner`'s picture that the owner shapes after its sprite; the pictures
+// placed in it are clipped to that sprite.
+engine::SceneObject* CreateMask(const char* name, UISpritePivot* owner) {
+    engine::SceneObject* o = CreatePoint(name, owner->sceneObject());
+    auto* mask = o->AddComponent<ui::SoftMask>();
+    mask->isMaskingEnabled = false;  // until the owner shows a sprite
+    owner->m_softMask = mask;
+    return o;
+}
+
 }  // namespace
 
 engine::SceneObject* BuildAvatarObjectTemplate(engine::SceneObject* parent) {
@@ -77,6 +95,7 @@ engine::SceneObject* BuildAvatarObjectTemplate(engine::SceneObject* parent) {
     // The body: its own pivot stays centred, so the body sits in the middle of the avatar
     // whatever its shape; the child pivot marks where its sprite's pivot fell.
     UISpritePivot* body = CreatePicture(eParts::Body, root);
+    CreatePicture(eParts::BodyPattern, CreateMask("body_mask", body));
     engine::SceneObject* bodyPivot = CreatePoint("body_pivot", body->sceneObject());
     ui::RectOf(bodyPivot)->SetAnchors({0, 0}, {0, 0});
     body->m_child_pivot = ui::RectOf(bodyPivot);
@@ -96,14 +115,15 @@ engine::SceneObject* BuildAvatarObjectTemplate(engine::SceneObject* parent) {
     CreatePicture(eParts::Hair_Back, back, anchorHead);
     CreatePicture(eParts::Ear, back, anchorHead);
 
-    CreatePictures({eParts::BodyPattern, eParts::Attach_Body}, bodyPivot);
     engine::SceneObject* takeoffClothes = CreatePoint("takeoff_clothes", bodyPivot);
     CreatePictures({eParts::Tights, eParts::Socks, eParts::Shoes, eParts::Pants, eParts::Skirt,
-                    eParts::Top, eParts::Shirt, eParts::Coat},
+                    eParts::Shirt, eParts::Top, eParts::Coat},
                    takeoffClothes);
-    CreatePictures({eParts::BodySet, eParts::Glove, eParts::Bag, eParts::Accessory_Necklace},
+    CreatePictures({eParts::BodySet, eParts::Bag, eParts::Attach_Body, eParts::Glove,
+                    eParts::Accessory_Necklace},
                    bodyPivot);
-    CreatePictures({eParts::Head, eParts::HeadPattern}, CreatePoint("head", bodyPivot));
+    UISpritePivot* head = CreatePicture(eParts::Head, CreatePoint("head", bodyPivot));
+    CreatePicture(eParts::HeadPattern, CreateMask("head_mask", head));
     CreatePictures(
         {eParts::Face_Forehead, eParts::EyeBack, eParts::Eye, eParts::Eyebrow, eParts::Nose,
          eParts::Mouth, eParts::Face_Beard, eParts::Face_Noesering, eParts::Face_Earring},

@@ -224,6 +224,9 @@ public:
     // The clothing name without its body prefix ("pants_001" of "body_002_pants_001"); other
     // names come back unchanged.
     static std::string RemoveToBodyName(std::string_view sprite_name);
+    // The attach body of a body type: every "body" replaced by "attach_body" ("attach_body_002"
+    // of "body_002"); a name that already is an attach body comes back unchanged.
+    static std::string AttachBodyName(std::string_view body_name);
     // Slots whose sprites come per body type and whose choice can change the body.
     static bool IsBodyChildren(eParts parts);
 

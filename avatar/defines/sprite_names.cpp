@@ -119,3 +119,17 @@ std::string Defines::RemoveToBodyName(std::string_view sprite_name) {
     }
     return rest;
 }
+
+std::string Defines::AttachBodyName(std::string_view body_name) {
+    std::string name(body_name);
+    if (name.find("attach_body") != std::string::npos) return name;
+    std::string out;
+    size_t start = 0;
+    for (size_t at = name.find("body"); at != std::string::npos; at = name.find("body", start)) {
+        out.append(name, start, at - start);
+        out += "attach_body";
+        start = at + 4;
+    }
+    out.append(name, start, std::string::npos);
+    return out;
+}

@@ -172,10 +172,19 @@ std::set<std::string> townPicturePaths(const fs::path& out) {
 TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
     const std::vector<std::string> documented = documentedImagePaths();
     const std::set<std::string> townPictures = townPicturePaths(dir_.path());
+    // Avatar parts are too many for the README: their resource sets list them instead.
+    const std::vector<std::string> avatarParts = avatarSetImagePaths(dir_.path());
+    EXPECT_GT(avatarParts.size(), 600u);
     for (const std::string& file : files()) {
         SCOPED_TRACE(file);
         if (file.ends_with(".png")) {
             const std::string path = file.substr(0, file.size() - 4);
+            if (path.starts_with("avatar/")) {
+                EXPECT_TRUE(std::binary_search(avatarParts.begin(), avatarParts.end(), path))
+                    << "made but listed by no avatar resource set";
+                EXPECT_TRUE(Surface(out(file)).ok());
+                continue;
+            }
             if (path.starts_with("world/")) {
                 EXPECT_TRUE(townPictures.count(path)) << "made but named by no town";
                 EXPECT_TRUE(Surface(out(file)).ok());
@@ -206,9 +215,17 @@ TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
             EXPECT_TRUE(key == "pivot" || key == "ppu" || key == "border") << key;
         }
         ASSERT_EQ(meta.at("pivot").size(), 2u);
-        for (double p : meta.at("pivot")) {
-            EXPECT_GE(p, 0.0);
-            EXPECT_LE(p, 1.0);
+        if (path.starts_with("avatar/")) {
+            // An avatar part's pivot is the avatar canvas anchor, often outside the part (a
+            // hat's lies far below it), but always on the canvas around the part.
+            const double px = meta["pivot"][0].get<double>() * png.width();
+            const double py = meta["pivot"][1].get<double>() * png.height();
+            EXPECT_LT(std::max(std::abs(px), std::abs(py)), 800.0);
+        } else {
+            for (double p : meta.at("pivot")) {
+                EXPECT_GE(p, 0.0);
+                EXPECT_LE(p, 1.0);
+            }
         }
         EXPECT_GT(meta.value("ppu", 100), 0);
         if (meta.contains("border")) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "tests/tools/assetgen_support.h"
 
@@ -31,6 +32,17 @@ TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
     EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_primary.png"));
     EXPECT_EQ(audio, readBytes(dir.path() / "audio.json"));
+}
+
+TEST(AssetgenRun, RerunDropsSpriteSettingsThatNoLongerApply) {
+    TempDir dir;
+    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    // The round button is centred, so it has no settings; a stale file would move its pivot.
+    const fs::path stale = dir.path() / "ui/btn_round.sprite.json";
+    ASSERT_FALSE(fs::exists(stale));
+    std::ofstream(stale) << R"({"pivot": [0.1, 0.9]})";
+    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST(AssetgenRun, ContactSheetAloneWritesOnePictureAndNoResources) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
@@ -113,6 +114,27 @@ std::vector<std::string> documentedImagePaths() {
     }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+std::vector<std::string> avatarSetImagePaths(const std::filesystem::path& out) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("res_avatar_") || !name.ends_with(".asset.json")) continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json set = nlohmann::json::parse(in);
+        for (const auto& group : set.at("m_spriteParts")) {
+            if (group.is_null()) continue;
+            for (const char* list : {"m_sprits", "m_thumbnails"}) {
+                if (!group.contains(list)) continue;
+                for (const auto& path : group[list]) {
+                    if (path.is_string()) paths.push_back(path);
+                }
+            }
+        }
+    }
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 

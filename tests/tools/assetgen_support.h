@@ -39,5 +39,7 @@ Wav readWav(const std::filesystem::path& file);
 
 // Resource paths (`ui/...`, `loading/...`) listed in the tool's README.
 std::vector<std::string> documentedImagePaths();
+// Every sprite and menu picture path the avatar resource sets in `out` list, sorted.
+std::vector<std::string> avatarSetImagePaths(const std::filesystem::path& out);
 
 }  // namespace assetgen_test

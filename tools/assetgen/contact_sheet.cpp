@@ -16,7 +16,9 @@
 namespace assetgen {
 namespace {
 
-constexpr int kColumns = 8;
+// At least this many columns; more when there are many images, so the sheet stays within
+// the largest picture cairo makes (32767 pixels a side).
+constexpr int kMinColumns = 8;
 constexpr int kCellW = 200;
 constexpr int kCellH = 196;
 constexpr int kThumbW = 184;
@@ -98,9 +100,11 @@ void writeContactSheet(const Emitter& emitter, const std::filesystem::path& file
         if (!town::isTownPath(image.path)) images.push_back(image);
     }
     const auto& sounds = emitter.sounds();
-    const int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
+    const int columns =
+        std::max(kMinColumns, static_cast<int>(std::ceil(std::sqrt(images.size() / 2.0))));
+    const int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
     const int soundRows = (static_cast<int>(sounds.size()) + 3) / 4;
-    const int width = kMargin * 2 + kColumns * kCellW;
+    const int width = kMargin * 2 + columns * kCellW;
     const int height = kMargin * 3 + rows * kCellH + 24 + soundRows * kSoundLine;
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
@@ -108,8 +112,8 @@ void writeContactSheet(const Emitter& emitter, const std::filesystem::path& file
     cairo_paint(cr);
 
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const double x = kMargin + static_cast<int>(i % kColumns) * kCellW + (kCellW - kThumbW) / 2;
-        const double y = kMargin + static_cast<int>(i / kColumns) * kCellH;
+        const double x = kMargin + static_cast<int>(i % columns) * kCellW + (kCellW - kThumbW) / 2;
+        const double y = kMargin + static_cast<int>(i / columns) * kCellH;
         thumbnail(cr, images[i], x, y);
         const int w = cairo_image_surface_get_width(images[i].surface.get());
         const int h = cairo_image_surface_get_height(images[i].surface.get());
@@ -128,8 +132,8 @@ void writeContactSheet(const Emitter& emitter, const std::filesystem::path& file
         std::snprintf(line, sizeof line, "%s  %s%s  %.2f s", sounds[i].path.c_str(),
                       sounds[i].category == AudioCategory::FX ? "FX" : "BGM",
                       sounds[i].loop ? " loop" : "", sounds[i].seconds);
-        const double x = kMargin + static_cast<int>(i % 4) * (kColumns * kCellW / 4);
-        label(cr, line, x, y + static_cast<int>(i / 4) * kSoundLine + 12, kColumns * kCellW / 4 - 8,
+        const double x = kMargin + static_cast<int>(i % 4) * (columns * kCellW / 4);
+        label(cr, line, x, y + static_cast<int>(i / 4) * kSoundLine + 12, columns * kCellW / 4 - 8,
               12);
     }
 

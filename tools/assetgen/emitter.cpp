@@ -101,6 +101,9 @@ void Emitter::sprite(const std::string& path, std::shared_ptr<cairo_surface_t> s
             json["ppu"] = meta.ppu;
             if (meta.border) json["border"] = *meta.border;
             writeJson(path + ".sprite.json", json);
+        } else {
+            // Settings left from an earlier run would still move this sprite's pivot.
+            std::filesystem::remove(out_ / (path + ".sprite.json"));
         }
     }
     images_.push_back({path, std::move(surface), meta});

@@ -163,6 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"body_coat", ""},  // exactly two fields: nothing left
                       TextCase{"zz_001", "zz_001"}, TextCase{"", ""}));
 
+class AttachBodyNameCases : public NameRules, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(AttachBodyNameCases, ReplacesEveryBodyWithAttachBody) {
+    EXPECT_EQ(Defines::AttachBodyName(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AttachBodyNameCases,
+    ::testing::Values(TextCase{"body_002", "attach_body_002"},
+                      TextCase{"body_body", "attach_body_attach_body"},  // every one of them
+                      TextCase{"attach_body_002", "attach_body_002"},    // already attached
+                      TextCase{"pants_001", "pants_001"}, TextCase{"", ""}));
+
 TEST(BodyChildren, AreExactlyTheClothingSlotsDrawnPerBodyType) {
     const std::vector<P> children{P::Pants,   P::Skirt,  P::Shirt, P::Coat,
                                   P::BodySet, P::Tights, P::Top};
