@@ -53,13 +53,15 @@ struct Surface {
     }
 };
 
+// The run made by the AssetgenOutputSetup test; only read here.
 class AssetgenOutput : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(runAssetgen("--out \"" + dir_.path().string() + "\""), 0); }
-    fs::path out(const std::string& relative) const { return dir_.path() / relative; }
-    std::vector<std::string> files() const { return listFiles(dir_.path()); }
-
-    TempDir dir_;
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_regular_file(out("audio.json"))) << "no assetgen run in " << ASSETGEN_OUT;
+    }
+    static fs::path root() { return ASSETGEN_OUT; }
+    fs::path out(const std::string& relative) const { return root() / relative; }
+    std::vector<std::string> files() const { return listFiles(root()); }
 };
 
 TEST_F(AssetgenOutput, EverySoundDecodesWithinItsDurationBounds) {
@@ -171,9 +173,9 @@ std::set<std::string> townPicturePaths(const fs::path& out) {
 
 TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
     const std::vector<std::string> documented = documentedImagePaths();
-    const std::set<std::string> townPictures = townPicturePaths(dir_.path());
+    const std::set<std::string> townPictures = townPicturePaths(root());
     // Avatar parts are too many for the README: their resource sets list them instead.
-    const std::vector<std::string> avatarParts = avatarSetImagePaths(dir_.path());
+    const std::vector<std::string> avatarParts = avatarSetImagePaths(root());
     EXPECT_GT(avatarParts.size(), 600u);
     for (const std::string& file : files()) {
         SCOPED_TRACE(file);
