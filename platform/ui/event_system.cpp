@@ -36,7 +36,7 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::SetSelectedGameObject(engine::SceneObject* o) {
+void EventSystem::SetSelectedObject(engine::SceneObject* o) {
     if (selecting_ || selected_.get() == o) return;
     selecting_ = true;  // a deselect handler may select something else; let this call finish
     if (auto* old = selected_.get()) {
@@ -78,7 +78,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vec2 screenPoint) con
     return out;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverObject(int pointerId) const {
     auto* module = GetComponent<StandaloneInputModule>();
     const PointerEventData* p = module ? module->FindPointer(pointerId) : nullptr;
     return p && p->pointerEnter;
