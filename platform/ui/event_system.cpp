@@ -78,10 +78,4 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vec2 screenPoint) con
     return out;
 }
 
-bool EventSystem::IsPointerOverObject(int pointerId) const {
-    auto* module = GetComponent<StandaloneInputModule>();
-    const PointerEventData* p = module ? module->FindPointer(pointerId) : nullptr;
-    return p && p->pointerEnter;
-}
-
 }  // namespace ui

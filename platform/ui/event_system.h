@@ -27,8 +27,6 @@ public:
     // Every graphic under the pointer's position, front to back, across all canvases.
     void RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& out) const;
     std::vector<RaycastResult> RaycastAll(engine::Vec2 screenPoint) const;
-    // Some UI object is under the pointer (-1: the mouse, else a finger id).
-    bool IsPointerOverObject(int pointerId = -1) const;
 
     // Runs the input module now (tests, or hosts that drive the UI themselves).
     void Process();

@@ -38,9 +38,6 @@ InputField* InputField::Focused() {
 void InputField::SetText(std::string value) {
     Apply(std::move(value), true);
 }
-void InputField::SetTextWithoutNotify(std::string value) {
-    Apply(std::move(value), false);
-}
 
 void InputField::Apply(std::string value, bool notify) {
     const std::string before = edit_.text();

@@ -23,7 +23,6 @@ struct RaycastResult {
     float cameraDepth = 0;        // of the camera that draws its canvas
     engine::Vec2 screenPosition;  // pixels, origin top left
     engine::Vec3 worldPosition;
-    bool isValid() const { return static_cast<bool>(object); }
     void Clear() { *this = RaycastResult{}; }
 };
 

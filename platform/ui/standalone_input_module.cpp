@@ -83,13 +83,6 @@ PointerEventData& StandaloneInputModule::GetPointer(int id, bool& created) {
     return pointers_.back();
 }
 
-const PointerEventData* StandaloneInputModule::FindPointer(int id) const {
-    for (auto& p : pointers_) {
-        if (p.pointerId == id) return &p;
-    }
-    return nullptr;
-}
-
 void StandaloneInputModule::RemovePointer(int id) {
     pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(),
                                    [&](const PointerEventData& p) { return p.pointerId == id; }),
