@@ -31,7 +31,7 @@ std::string CoverAt(const engine::SceneObject& target, engine::Vec2 point) {
     if (ui::EventSystem* events = ui::EventSystem::current()) {
         std::vector<ui::RaycastResult> hits = events->RaycastAll(point);
         if (!hits.empty()) {
-            const engine::SceneObject* top = hits.front().gameObject.get();
+            const engine::SceneObject* top = hits.front().object.get();
             if (IsOrInside(top, target)) return {};
             return "covered by " + (top ? top->name() : std::string("?"));
         }

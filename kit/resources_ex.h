@@ -41,8 +41,6 @@ public:
         return std::static_pointer_cast<T>(entry.object);
     }
 
-    // How many paths are cached (found or missing); for tests.
-    static size_t CachedCount() { return resourceCache.size(); }
     // Empties the cache (a test starting over; the game never clears it).
     static void ClearForTests() { resourceCache.clear(); }
 

@@ -29,7 +29,7 @@ std::vector<ui::RaycastResult> HitsUnder(engine::Vec2 touchPos) {
 engine::SceneObject* Defines::RaycastGamedObject(engine::Vec2 touchPos, std::string_view layer) {
     int wanted = engine::LayerMask::NameToLayer(layer);
     for (const auto& hit : HitsUnder(touchPos)) {
-        engine::SceneObject* o = hit.gameObject.get();
+        engine::SceneObject* o = hit.object.get();
         if (o && o->layer() == wanted) return o;
     }
     return nullptr;
@@ -38,7 +38,7 @@ engine::SceneObject* Defines::RaycastGamedObject(engine::Vec2 touchPos, std::str
 engine::SceneObject* Defines::RaycastWorldObject(engine::Vec2 touchPos, std::string_view layer) {
     int wanted = engine::LayerMask::NameToLayer(layer);
     for (const auto& hit : HitsUnder(touchPos)) {
-        engine::SceneObject* o = hit.gameObject.get();
+        engine::SceneObject* o = hit.object.get();
         // Whatever lies in front of the town on another layer (a screen control) blocks it.
         if (!o || o->layer() != wanted) return nullptr;
         auto* picking = o->GetComponent<IPickingWorldObject>();

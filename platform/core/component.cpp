@@ -46,10 +46,6 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     if (handle.state() && handle.state()->owner == this) App::Current().routines().Stop(handle.state());
 }
 
-void Component::StopAllRoutines() {
-    if (liveRoutines_ > 0) App::Current().routines().StopAllOf(*this);
-}
-
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

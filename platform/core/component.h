@@ -29,7 +29,6 @@ public:
     // Refused (empty handle, warning) when the object is inactive.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
-    void StopAllRoutines();
 
     template <class T>
     T* GetComponent() const;

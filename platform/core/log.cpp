@@ -48,10 +48,6 @@ void Log::AddSink(std::shared_ptr<LogSink> sink, bool hearsEverything) {
     sinks_.push_back({std::move(sink), hearsEverything});
 }
 
-void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
-    std::erase_if(sinks_, [&](const Entry& e) { return e.sink == sink; });
-}
-
 void Log::Write(LogLevel level, std::string_view text) {
     bool on = Enabled();
     for (auto& e : sinks_) {

@@ -47,7 +47,6 @@ private:
 class Log {
 public:
     void AddSink(std::shared_ptr<LogSink> sink, bool hearsEverything = false);
-    void RemoveSink(const std::shared_ptr<LogSink>& sink);
 
     // The game's "log off" switch. Ignored while pinned on.
     void SetEnabled(bool enabled) { enabled_ = enabled; }

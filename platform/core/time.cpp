@@ -10,7 +10,6 @@ float Time::time() { return static_cast<float>(Now().time); }
 float Time::deltaTime() { return static_cast<float>(Now().deltaTime); }
 float Time::unscaledTime() { return static_cast<float>(Now().unscaledTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(Now().unscaledDeltaTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(Now().realtime); }
 float Time::fixedDeltaTime() { return static_cast<float>(Now().fixedDeltaTime); }
 float Time::timeScale() { return Now().timeScale; }
 void Time::SetTimeScale(float scale) { Now().timeScale = scale < 0 ? 0 : scale; }

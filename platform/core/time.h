@@ -23,7 +23,6 @@ public:
     static float deltaTime();
     static float unscaledTime();
     static float unscaledDeltaTime();
-    static float realtimeSinceStartup();
     static float fixedDeltaTime();
     static float timeScale();
     static void SetTimeScale(float scale);

@@ -82,7 +82,6 @@ Transform* Transform::GetChild(size_t index) const {
 int Transform::GetSiblingIndex() const { return sceneObject()->GetSiblingIndex(); }
 void Transform::SetSiblingIndex(int index) { sceneObject()->SetSiblingIndex(index); }
 void Transform::SetAsLastSibling() { sceneObject()->SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { sceneObject()->SetSiblingIndex(0); }
 
 Transform* Transform::Find(const std::string& path) const {
     SceneObject* o = sceneObject()->Find(path);

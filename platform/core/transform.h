@@ -41,7 +41,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     // Child path "a/b" below this transform (direct children at each step).
     Transform* Find(const std::string& path) const;
 

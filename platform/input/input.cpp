@@ -12,10 +12,6 @@ Input* Input::Current() {
     return app ? app->Get<Input>() : nullptr;
 }
 
-void Input::SetSource(std::unique_ptr<InputSource> source) {
-    source_ = std::move(source);
-}
-
 void Input::OnPollInput() {
     BeginFrame();
     polled_.clear();

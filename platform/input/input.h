@@ -38,7 +38,6 @@ public:
     // The input service of the current app, or none.
     static Input* Current();
 
-    void SetSource(std::unique_ptr<InputSource> source);
     InputSource* source() const { return source_.get(); }
     // The source as a given kind (an InjectedInputSource in tests), or none.
     template <class T>
@@ -48,8 +47,6 @@ public:
 
     // Reads the source and builds this frame's state. The frame loop calls it first.
     void OnPollInput() override;
-    // Feeds events straight in, as if the source had returned them (the next poll takes them).
-    void Enqueue(const InputEvent& event) { carried_.push_back(event); }
     // True when no event waits for a later frame.
     bool idle() const { return carried_.empty(); }
 

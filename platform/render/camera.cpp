@@ -88,18 +88,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return {p.x, p.y, camZ + screen.z};
 }
 
-Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
-    const Viewport v = FullViewport(*this);
-    if (v.width <= 0 || v.height <= 0) return {0, 0, screen.z};
-    return {(screen.x - v.x) / v.width, 1.0f - (screen.y - v.y) / v.height, screen.z};
-}
-
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Viewport v = FullViewport(*this);
-    return ScreenToWorldPoint(
-        {v.x + viewport.x * v.width, v.y + (1.0f - viewport.y) * v.height, viewport.z});
-}
-
 Camera* Camera::main() {
     App* app = App::TryCurrent();
     if (!app) return nullptr;

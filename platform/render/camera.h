@@ -39,16 +39,12 @@ public:
     // a screen point's z is the distance in front of the camera (world z = camera z + z).
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToViewportPoint(Vec3 screen) const;  // viewport: 0..1, lower-left origin
-    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
     // Target size in pixels (the render texture's, else the screen's).
     int targetWidth() const;
     int targetHeight() const;
     // The viewport in target pixels, top-left origin, cut to the target.
     RectInt pixelRect() const;
-    int pixelWidth() const { return pixelRect().width; }
-    int pixelHeight() const { return pixelRect().height; }
     float aspect() const;
     // Target pixels per world unit.
     float pixelsPerUnit() const;

@@ -24,11 +24,6 @@ ViewTransform ViewTransform::Inverse() const {
     return inv;
 }
 
-Vec3 RenderContext::ScreenToWorld(Vec2 screen) const {
-    Vec2 w = inverse_.Apply(Vec3(screen));
-    return {w.x, w.y, 0};
-}
-
 float RenderContext::pixelsPerUnit() const {
     return unitsToPixels_;
 }

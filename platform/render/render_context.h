@@ -32,7 +32,6 @@ public:
     // Pixel size of the target being drawn (the screen, or a camera's render texture).
     Vec2 screenSize() const { return {float(targetWidth_), float(targetHeight_)}; }
     Vec2 WorldToScreen(Vec3 world) const { return view_.Apply(world); }
-    Vec3 ScreenToWorld(Vec2 screen) const;
     // The camera of this pass; null in the screen-overlay pass.
     const Camera* camera() const { return camera_; }
     bool isScreenOverlay() const { return camera_ == nullptr; }
@@ -71,7 +70,6 @@ private:
     Renderer* renderer_ = nullptr;
     const Camera* camera_ = nullptr;
     ViewTransform view_;
-    ViewTransform inverse_;
     float unitsToPixels_ = 1;
     int targetWidth_ = 0;
     int targetHeight_ = 0;

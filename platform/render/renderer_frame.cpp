@@ -77,7 +77,6 @@ void Renderer::BeginPass(const Camera* camera, const ViewTransform& view, const 
                          int targetWidth, int targetHeight, float unitsToPixels) {
     ctx_.camera_ = camera;
     ctx_.view_ = view;
-    ctx_.inverse_ = view.Inverse();
     ctx_.unitsToPixels_ = unitsToPixels;
     ctx_.targetWidth_ = targetWidth;
     ctx_.targetHeight_ = targetHeight;

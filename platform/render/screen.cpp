@@ -62,8 +62,4 @@ void Screen::SetSafeArea(const Rect& area) {
     s.safeArea = area;
 }
 
-void Screen::ClearSafeArea() {
-    state().hasSafeArea = false;
-}
-
 }  // namespace engine

@@ -30,7 +30,6 @@ public:
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const Rect& area);
-    static void ClearSafeArea();
 
     // The current App's state, added on first write. Reads without one see the defaults;
     // the renderer adds it when it is created, never during a frame.

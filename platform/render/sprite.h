@@ -28,7 +28,6 @@ public:
                                           float pixelsPerUnit = 100.0f, SpriteBorder border = {});
 
     Texture* texture() const { return texture_.get(); }
-    const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
     // The texture when it keeps CPU pixels (readable), else null.
     Texture2D* texture2D() const;
 

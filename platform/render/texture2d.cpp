@@ -38,10 +38,6 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image) {
     return texture;
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
-    return ToColor(GetPixel32(x, y));
-}
-
 Color32 Texture2D::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, width() - 1);
     y = std::clamp(y, 0, height() - 1);

@@ -22,7 +22,6 @@ public:
     static std::shared_ptr<Texture2D> FromImage(const RgbaImage& image);
 
     // Coordinates outside the texture are clamped to the edge.
-    Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
     // Coordinates outside the texture are ignored.
     void SetPixel(int x, int y, Color color);

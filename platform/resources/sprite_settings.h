@@ -16,10 +16,6 @@ struct SpriteSettings {
     float pivotY = 0.5f;
     float pixelsPerUnit = 100.0f;
     std::array<float, 4> border{0, 0, 0, 0};  // left, bottom, right, top
-
-    bool hasBorder() const {
-        return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
-    }
 };
 
 // False (with why) when the file does not parse or a member has the wrong shape: pivot not

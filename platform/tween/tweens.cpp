@@ -62,23 +62,6 @@ TweenHandle<ValueTween<float>> Tweens::LocalMoveX(Transform* t, float to, float 
     return To<float>(t, get, set, to, duration);
 }
 
-TweenHandle<ValueTween<float>> Tweens::LocalMoveY(Transform* t, float to, float duration) {
-    auto [get, set] = Accessors<float>(
-        t, [](Transform& x) { return x.localPosition().y; },
-        [](Transform& x, float v) {
-            Vec3 p = x.localPosition();
-            x.SetLocalPosition({p.x, v, p.z});
-        });
-    return To<float>(t, get, set, to, duration);
-}
-
-TweenHandle<ValueTween<Vec3>> Tweens::Move(Transform* t, Vec3 to, float duration) {
-    auto [get, set] = Accessors<Vec3>(
-        t, [](Transform& x) { return x.position(); },
-        [](Transform& x, Vec3 v) { x.SetPosition(v); });
-    return To<Vec3>(t, get, set, to, duration);
-}
-
 TweenHandle<ValueTween<float>> Tweens::Scale(Transform* t, float to, float duration) {
     // Uniform: the x scale leads, all three axes follow it.
     auto [get, set] = Accessors<float>(
@@ -87,13 +70,6 @@ TweenHandle<ValueTween<float>> Tweens::Scale(Transform* t, float to, float durat
             x.SetLocalScale({v, v, v});
         });
     return To<float>(t, get, set, to, duration);
-}
-
-TweenHandle<ValueTween<Vec3>> Tweens::Scale(Transform* t, Vec3 to, float duration) {
-    auto [get, set] = Accessors<Vec3>(
-        t, [](Transform& x) { return x.localScale(); },
-        [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
-    return To<Vec3>(t, get, set, to, duration);
 }
 
 TweenHandle<ValueTween<float>> Tweens::ScaleX(Transform* t, float to, float duration) {
@@ -124,14 +100,6 @@ TweenHandle<PunchTween<Vec3>> Tweens::PunchScale(Transform* t, Vec3 punch, float
     return Punch<Vec3>(t, get, set, punch, duration, vibrato, elasticity);
 }
 
-TweenHandle<PunchTween<Vec3>> Tweens::PunchPosition(Transform* t, Vec3 punch, float duration,
-                                                    int vibrato, float elasticity) {
-    auto [get, set] = Accessors<Vec3>(
-        t, [](Transform& x) { return x.localPosition(); },
-        [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
-    return Punch<Vec3>(t, get, set, punch, duration, vibrato, elasticity);
-}
-
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     ++advancing_;  // a completing callback may start or kill tweens
@@ -145,11 +113,6 @@ int Tweens::Kill(const Object* target, bool complete) {
     --advancing_;
     Sweep();
     return killed;
-}
-
-void Tweens::KillAll() {
-    for (auto& t : tweens_) t->Kill(false);
-    Sweep();
 }
 
 bool Tweens::IsTweening(const Object* target) const {

@@ -32,9 +32,6 @@ public:
     // Local position.
     TweenHandle<ValueTween<Vec3>> LocalMove(Transform* t, Vec3 to, float duration);
     TweenHandle<ValueTween<float>> LocalMoveX(Transform* t, float to, float duration);
-    TweenHandle<ValueTween<float>> LocalMoveY(Transform* t, float to, float duration);
-    // World position.
-    TweenHandle<ValueTween<Vec3>> Move(Transform* t, Vec3 to, float duration);
 
     // Anchored position of a rect transform, through any type with anchoredPosition() and
     // SetAnchoredPosition(Vec2), so this folder needs nothing from the UI toolkit.
@@ -48,17 +45,14 @@ public:
             to, duration);
     }
 
-    // Local scale: uniform, one axis, or all three.
+    // Local scale: uniform, or one axis.
     TweenHandle<ValueTween<float>> Scale(Transform* t, float to, float duration);
-    TweenHandle<ValueTween<Vec3>> Scale(Transform* t, Vec3 to, float duration);
     TweenHandle<ValueTween<float>> ScaleX(Transform* t, float to, float duration);
     TweenHandle<ValueTween<float>> ScaleY(Transform* t, float to, float duration);
 
-    // Shakes that end exactly where they began.
+    // A shake of the local scale that ends exactly where it began.
     TweenHandle<PunchTween<Vec3>> PunchScale(Transform* t, Vec3 punch, float duration,
                                              int vibrato = 10, float elasticity = 1);
-    TweenHandle<PunchTween<Vec3>> PunchPosition(Transform* t, Vec3 punch, float duration,
-                                                int vibrato = 10, float elasticity = 1);
 
     // Any value of a target, through a getter and a setter; the target gives the tween its
     // lifetime and its identity for Kill.
@@ -78,7 +72,6 @@ public:
 
     // Stops every tween of the target; without complete, no callback runs. Returns how many.
     int Kill(const Object* target, bool complete = false);
-    void KillAll();
     bool IsTweening(const Object* target) const;
     size_t activeCount() const;
 

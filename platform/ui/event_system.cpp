@@ -36,7 +36,7 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::SetSelectedGameObject(engine::SceneObject* o) {
+void EventSystem::SetSelectedObject(engine::SceneObject* o) {
     if (selecting_ || selected_.get() == o) return;
     selecting_ = true;  // a deselect handler may select something else; let this call finish
     if (auto* old = selected_.get()) {
@@ -76,12 +76,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vec2 screenPoint) con
     std::vector<RaycastResult> out;
     RaycastAll(p, out);
     return out;
-}
-
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    auto* module = GetComponent<StandaloneInputModule>();
-    const PointerEventData* p = module ? module->FindPointer(pointerId) : nullptr;
-    return p && p->pointerEnter;
 }
 
 }  // namespace ui

@@ -20,15 +20,13 @@ public:
     // The first enabled event system of the current App, or null.
     static EventSystem* current();
 
-    engine::SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    engine::SceneObject* selectedObject() const { return selected_.get(); }
     // Deselects the old object and selects the new one (null clears).
-    void SetSelectedGameObject(engine::SceneObject* o);
+    void SetSelectedObject(engine::SceneObject* o);
 
     // Every graphic under the pointer's position, front to back, across all canvases.
     void RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& out) const;
     std::vector<RaycastResult> RaycastAll(engine::Vec2 screenPoint) const;
-    // Some UI object is under the pointer (-1: the mouse, else a finger id).
-    bool IsPointerOverGameObject(int pointerId = -1) const;
 
     // Runs the input module now (tests, or hosts that drive the UI themselves).
     void Process();

@@ -70,7 +70,7 @@ void WalkTree(engine::SceneObject& o, Walk& w) {
             continue;
         if (!g->IsRaycastLocationValid(local)) continue;
         RaycastResult hit = w.base;
-        hit.gameObject = engine::Ref<engine::SceneObject>(&o);
+        hit.object = engine::Ref<engine::SceneObject>(&o);
         hit.graphic = g;
         hit.layer = o.layer();
         hit.depth = depth;

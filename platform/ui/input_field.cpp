@@ -30,16 +30,13 @@ bool Pressed(const engine::Input& input, engine::KeyCode key) {
 
 InputField* InputField::Focused() {
     EventSystem* es = EventSystem::current();
-    engine::SceneObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+    engine::SceneObject* selected = es ? es->selectedObject() : nullptr;
     InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
     return field && field->isFocused() ? field : nullptr;
 }
 
 void InputField::SetText(std::string value) {
     Apply(std::move(value), true);
-}
-void InputField::SetTextWithoutNotify(std::string value) {
-    Apply(std::move(value), false);
 }
 
 void InputField::Apply(std::string value, bool notify) {
@@ -168,7 +165,7 @@ size_t InputField::OffsetAt(const PointerEventData& e) {
 void InputField::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (e.button != InputButton::Left || !IsInteractable()) return;
-    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(sceneObject());
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedObject(sceneObject());
     if (!focused_) ActivateInputField();
     engine::Input* input = engine::Input::Current();
     bool shift = input && (input->GetKey(engine::KeyCode::LeftShift) ||
@@ -260,9 +257,8 @@ void InputField::Update() {
     }
     engine::Input* input = engine::Input::Current();
     if (input && input->GetKeyDown(engine::KeyCode::Return)) {
-        if (EventSystem* es = EventSystem::current();
-            es && es->currentSelectedGameObject() == sceneObject()) {
-            es->SetSelectedGameObject(nullptr);  // deselecting ends the edit
+        if (EventSystem* es = EventSystem::current(); es && es->selectedObject() == sceneObject()) {
+            es->SetSelectedObject(nullptr);  // deselecting ends the edit
         } else {
             DeactivateInputField();
         }
@@ -274,9 +270,8 @@ void InputField::LateUpdate() {
     // Escape in its own update, still sees the field focused and leaves the screen alone.
     engine::Input* input = engine::Input::Current();
     if (!focused_ || !input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
-    if (EventSystem* es = EventSystem::current();
-        es && es->currentSelectedGameObject() == sceneObject()) {
-        es->SetSelectedGameObject(nullptr);
+    if (EventSystem* es = EventSystem::current(); es && es->selectedObject() == sceneObject()) {
+        es->SetSelectedObject(nullptr);
     } else {
         DeactivateInputField();
     }

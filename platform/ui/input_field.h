@@ -40,7 +40,6 @@ public:
     const std::string& text() const { return edit_.text(); }
     // Cleaned and cut to the limit; onValueChanged fires when the text changes.
     void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
     bool isFocused() const { return focused_; }
 
     // Byte offsets at character starts; caretPosition() == selectionAnchor(): no selection.

@@ -13,7 +13,7 @@ class Graphic;
 class GraphicRaycaster;
 
 struct RaycastResult {
-    engine::Ref<engine::SceneObject> gameObject;
+    engine::Ref<engine::SceneObject> object;
     Graphic* graphic = nullptr;  // valid for the current frame only
     GraphicRaycaster* module = nullptr;
     int layer = 0;                // the hit object's layer
@@ -23,7 +23,6 @@ struct RaycastResult {
     float cameraDepth = 0;        // of the camera that draws its canvas
     engine::Vec2 screenPosition;  // pixels, origin top left
     engine::Vec3 worldPosition;
-    bool isValid() const { return static_cast<bool>(gameObject); }
     void Clear() { *this = RaycastResult{}; }
 };
 

@@ -241,11 +241,6 @@ engine::Vec2 ScrollRect::normalizedPosition() {
             axis(view_.yMin(), view_.height, bounds_.yMin(), bounds_.height)};
 }
 
-void ScrollRect::SetNormalizedPosition(engine::Vec2 p) {
-    SetNormalizedPosition(p.x, 0);
-    SetNormalizedPosition(p.y, 1);
-}
-
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
     RectTransform* c = content.get();
     if (!c) return;

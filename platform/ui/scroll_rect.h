@@ -38,15 +38,11 @@ public:
 
     // 0..1 per axis: (0, 0) the content's lower-left corner shows, (0, 1) its top.
     engine::Vec2 normalizedPosition();
-    void SetNormalizedPosition(engine::Vec2 p);
-    float horizontalNormalizedPosition() { return normalizedPosition().x; }
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
     // The viewport's rect and the content's bounds, both in the viewport's space.
-    engine::Rect viewBounds();
-    engine::Rect contentBounds();
     RectTransform* viewRect() const;
 
     void OnInitializePotentialDrag(PointerEventData& e) override;

@@ -83,13 +83,6 @@ PointerEventData& StandaloneInputModule::GetPointer(int id, bool& created) {
     return pointers_.back();
 }
 
-const PointerEventData* StandaloneInputModule::FindPointer(int id) const {
-    for (auto& p : pointers_) {
-        if (p.pointerId == id) return &p;
-    }
-    return nullptr;
-}
-
 void StandaloneInputModule::RemovePointer(int id) {
     pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(),
                                    [&](const PointerEventData& p) { return p.pointerId == id; }),
@@ -159,7 +152,7 @@ void StandaloneInputModule::Raycast(EventSystem& system, PointerEventData& p) {
 }
 
 void StandaloneInputModule::Press(EventSystem& system, PointerEventData& p) {
-    engine::SceneObject* over = p.pointerCurrentRaycast.gameObject.get();
+    engine::SceneObject* over = p.pointerCurrentRaycast.object.get();
     p.eligibleForClick = true;
     p.delta = {0, 0};
     p.dragging = false;
@@ -168,8 +161,8 @@ void StandaloneInputModule::Press(EventSystem& system, PointerEventData& p) {
     p.pointerPressRaycast = p.pointerCurrentRaycast;
 
     // Pressing elsewhere drops the selection, unless the press selects something itself.
-    if (GetEventHandler<ISelectHandler>(over) != system.currentSelectedGameObject()) {
-        system.SetSelectedGameObject(nullptr);
+    if (GetEventHandler<ISelectHandler>(over) != system.selectedObject()) {
+        system.SetSelectedObject(nullptr);
     }
 
     engine::SceneObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
@@ -193,7 +186,7 @@ void StandaloneInputModule::Press(EventSystem& system, PointerEventData& p) {
 }
 
 void StandaloneInputModule::Release(PointerEventData& p) {
-    engine::SceneObject* over = p.pointerCurrentRaycast.gameObject.get();
+    engine::SceneObject* over = p.pointerCurrentRaycast.object.get();
     if (auto* press = p.pointerPress.get()) {
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
     }
@@ -255,7 +248,7 @@ void StandaloneInputModule::ProcessMouse(EventSystem& system, const engine::Inpu
     p.button = InputButton::Left;
     p.scrollDelta = input.mouseScrollDelta();
     Raycast(system, p);
-    engine::SceneObject* over = p.pointerCurrentRaycast.gameObject.get();
+    engine::SceneObject* over = p.pointerCurrentRaycast.object.get();
 
     // Hover first, so a pointer that arrives and presses in one frame enters before it presses.
     Move(p, over);
@@ -276,7 +269,7 @@ void StandaloneInputModule::ProcessTouches(EventSystem& system, const engine::In
         p->position = t.position;
         p->button = InputButton::Left;
         Raycast(system, *p);
-        engine::SceneObject* over = p->pointerCurrentRaycast.gameObject.get();
+        engine::SceneObject* over = p->pointerCurrentRaycast.object.get();
         bool released =
             t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
         if (created && released) {  // came and went while nobody listened

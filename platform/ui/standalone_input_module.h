@@ -31,8 +31,6 @@ public:
 
     void Process(EventSystem& system);
 
-    // The pointer's state (-1: the mouse), or null when that pointer is not down / known.
-    const PointerEventData* FindPointer(int pointerId) const;
     bool usingTouches() const { return usingTouches_; }
 
 protected:

@@ -95,15 +95,4 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     }
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    auto toggles = toggles_;
-    for (auto& r : toggles) {
-        Toggle* t = r.get();
-        if (!t || !t->isOn_) continue;
-        t->isOn_ = false;
-        t->ShowGraphic();
-        if (notify) t->onValueChanged.Invoke(false);
-    }
-}
-
 }  // namespace ui

@@ -46,7 +46,6 @@ public:
 
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
 
 private:
     friend class Toggle;

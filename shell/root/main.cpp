@@ -106,10 +106,11 @@ void main::EventLogin(const std::string& title) {
 void main::Start() {
     EventLogin("StartGame");
     if (!engine::App::Current().FindObjectOfType<TavoSDK::AdsManager>()) {
-        auto prefab = Tavokit::ResourcesEx::Load<engine::ObjectTemplate>("prefabs/prefab_AdsManager");
-        if (prefab) {
+        auto adsTemplate =
+            Tavokit::ResourcesEx::Load<engine::ObjectTemplate>("prefabs/prefab_AdsManager");
+        if (adsTemplate) {
             engine::LogInfo("[LOG] Resource Load prefab_AdsManager");
-            prefab->Instantiate();
+            adsTemplate->Instantiate();
         }
     }
     GotoWorldScene();

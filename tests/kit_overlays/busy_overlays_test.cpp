@@ -32,7 +32,7 @@ protected:
     }
     std::string TopHitAt(Vec2 p) const {
         auto hits = ui::EventSystem::current()->RaycastAll(p);
-        return hits.empty() ? "" : hits.front().gameObject->name();
+        return hits.empty() ? "" : hits.front().object->name();
     }
 };
 

@@ -57,7 +57,7 @@ TEST_F(RootFlow, ATextFieldBeingEditedKeepsEscapeAndBackspace) {
     ui::InputField* field =
         ui::CreateInputField("input_nickname", canvas, nullptr, "Name", {400, 60}, {});
     for (KeyCode key : {KeyCode::Backspace, KeyCode::Escape}) {
-        ui::EventSystem::current()->SetSelectedGameObject(field->sceneObject());
+        ui::EventSystem::current()->SetSelectedObject(field->sceneObject());
         input->Text("Mia");
         Frames(2);
         ASSERT_TRUE(field->isFocused());

@@ -31,7 +31,7 @@ protected:
     }
 
     void Focus() {
-        eventSystem->SetSelectedGameObject(field->sceneObject());
+        eventSystem->SetSelectedObject(field->sceneObject());
         Frames(1);
     }
 

@@ -103,7 +103,7 @@ TEST_F(InputFieldTest, TypingAndBackspaceEditWhileFocused) {
     EXPECT_EQ(field->text(), "");
     TapAt(Screen(0, 0));
     ASSERT_TRUE(field->isFocused());
-    EXPECT_EQ(eventSystem->currentSelectedGameObject(), field->sceneObject());
+    EXPECT_EQ(eventSystem->selectedObject(), field->sceneObject());
     input->Text("Tav");
     Frames();
     input->Text("o\x01");  // control characters never reach the text
@@ -146,7 +146,7 @@ TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     TapAt(Screen(0, 300));  // empty canvas
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"Mia"}));
-    EXPECT_EQ(eventSystem->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(eventSystem->selectedObject(), nullptr);
     field->SetText("");
     EXPECT_TRUE(field->placeholder->enabled());
 }

@@ -56,7 +56,7 @@ protected:
     // Names of everything under a screen point (pixels, top-left origin), front first.
     std::vector<std::string> HitsAt(float x, float y) {
         std::vector<std::string> names;
-        for (auto& h : eventSystem->RaycastAll(Vec2{x, y})) names.push_back(h.gameObject->name());
+        for (auto& h : eventSystem->RaycastAll(Vec2{x, y})) names.push_back(h.object->name());
         return names;
     }
 
