@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/input/input.h"
+#include "platform/physics2d/trigger_contacts_2d.h"
 #include "platform/render/render_loaders.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -55,6 +56,7 @@ bool AssembleEngine(engine::App& app, const CommandLine& options,
     if (!options.headless && renderer->window()) DressGameWindow(*renderer->window(), catalogue);
     app.Add(std::move(renderer));
     app.Add(std::make_unique<engine::Tweens>());
+    app.Add(std::make_unique<engine::TriggerContacts2D>());
     ui::UiSystem::Install(app);
     auto& audio = app.Add(engine::Audio::Create(options.headless));
     audio.Load(resources / "audio.json");

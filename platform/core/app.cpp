@@ -71,6 +71,7 @@ void App::Step() {
 
     routines_.ResumeFrameWaits(frame, time_.time, time_.realtime);
     ForEachService(&Service::OnAfterRoutines);
+    ForEachService(&Service::OnAfterMotion);
     RunUpdates(true);
 
     if (WillThisFrameRender()) {

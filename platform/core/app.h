@@ -25,6 +25,9 @@ public:
     virtual void OnPollInput() {}
     virtual void OnAdvanceAsync() {}
     virtual void OnAfterRoutines() {}
+    // After every service's OnAfterRoutines (tweens have moved things), before the late
+    // updates: where contact passes look at where everything ended up.
+    virtual void OnAfterMotion() {}
     virtual void OnRender() {}
     virtual void OnAfterGui() {}
     virtual void OnEndOfFrame() {}
@@ -88,8 +91,8 @@ public:
         return out;
     }
 
-    // One frame: input, starts, updates, async work, routines, tweens, late updates, render,
-    // overlay pass, end-of-frame routines, deferred frees.
+    // One frame: input, starts, updates, async work, routines, tweens, contacts, late updates,
+    // render, overlay pass, end-of-frame routines, deferred frees.
     void Step();
     bool WillThisFrameRender() const;
 

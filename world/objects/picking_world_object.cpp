@@ -1,0 +1,9 @@
+#include "world/objects/picking_world_object.h"
+
+#include "platform/ui/image.h"
+
+void PickingWorldObject::Start() {
+    if (!m_img) m_img = GetComponent<ui::Image>();
+    // Fully transparent, but still a raycast target.
+    if (m_img) m_img->color = engine::Color{1, 1, 1, 0};
+}
