@@ -63,7 +63,7 @@ TEST_F(WorldObjects, TheHitTestImageIsInvisibleButStillHit) {
     EXPECT_EQ(hit->color.r, 1.f);
     std::vector<std::string> names;
     for (auto& h : eventSystem->RaycastAll(engine::Vec2{740, 360}))
-        names.push_back(h.gameObject->name());
+        names.push_back(h.object->name());
     EXPECT_NE(std::find(names.begin(), names.end(), "hit"), names.end());
     EXPECT_EQ(o->m_rtAnmation->Find("hit")->GetComponent<PickingWorldObject>()->m_world_obj.get(),
               o);
