@@ -172,7 +172,18 @@ void AvatarManager::ResetAvatar() {
     StartRoutine(Tavokit::CameraFade::Flash(engine::Color::white, 0.1f));
     AvatarObject* avatar = m_avatar_obj.get();
     if (!avatar) return;
+    // A worn set comes off first, so the clothes it hid are shown and cleared with the rest
+    // instead of coming back with the next piece of clothing.
+    if (avatar->IsActiveBodySet()) avatar->SetActiveBodySet(false);
     avatar->Build();
+    // The record forgets what the screen lost, so a save after the reset stores the reset look.
+    for (UISpritePivot* pivot : avatar->pivotParts()) {
+        if (pivot->parts == eParts::Body || pivot->parts == eParts::Head) continue;
+        if (!pivot->SpriteName().empty()) continue;  // hidden, so left as it was
+        if (AvatarObjectBase::Text* field = avatar->m_base.Slot(pivot->parts)) {
+            *field = std::string();
+        }
+    }
     for (eParts parts : {eParts::Hair, eParts::Mouth, eParts::Eye}) {
         std::string name = parts == eParts::Hair    ? Defines::BasicHairName()
                            : parts == eParts::Mouth ? Defines::BasicMouthName()

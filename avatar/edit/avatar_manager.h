@@ -75,7 +75,7 @@ public:
     void ResetSubItem(const std::vector<eParts>& _parts_list);
     void UpdateColor(eParts parts, const engine::Color& color);
     // Back to the basic look: body and head stay, hair, mouth and eye basic in white,
-    // everything else off on screen.
+    // everything else off, on screen and in the record alike.
     void ResetAvatar();
 
     // The attach body that goes with a body type ("body_002" -> "attach_body_002"), or empty
