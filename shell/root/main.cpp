@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "ads/ads_manager.h"
+#include "avatar/data/save_avatar_data.h"
+#include "avatar/edit/avatar_manager.h"
 #include "kit/resources_ex.h"
 #include "kit/tavo_message_box.h"
 #include "platform/core/app.h"
@@ -35,6 +37,23 @@ void main::GotoSelectAvatarScene() {
     if (auto* flow = Tavokit::TavoScene::Instance()) flow->gotoScene(SceneList::select_avatar);
 }
 
+void main::GotoAvatarScene(std::int32_t atype) {
+    // The request is left even without a controller: the editor reads it when it starts.
+    AvatarManager::s_res_name.clear();
+    AvatarManager::s_type = atype;
+    if (auto* flow = Tavokit::TavoScene::Instance()) flow->gotoScene(SceneList::avatar);
+}
+
+void main::WorldToAvatarScene(std::int64_t aid) {
+    SaveAvatarData* store = SaveAvatarData::Instance();
+    const AvatarObjectBase* record = store ? store->GetAvatarObject(aid) : nullptr;
+    // Without its set's name an avatar cannot be rebuilt for editing.
+    if (!record || !record->resources || record->resources->empty()) return;
+    AvatarManager::s_res_name = *record->resources;
+    AvatarManager::s_aid = aid;
+    if (auto* flow = Tavokit::TavoScene::Instance()) flow->gotoScene(SceneList::avatar);
+}
+
 void main::RestartScene(bool /*bSkipMenu*/) {
     if (auto* flow = Tavokit::TavoScene::Instance()) flow->restartScene();
 }
@@ -61,6 +80,8 @@ void main::Awake() {
     SettingDevice();
     InitializeUsageTracking();
     TavoScene::Awake();
+    // The editor below the root leaves for the world through here.
+    AvatarManager::s_goto_world = &main::GotoWorldScene;
 }
 
 void main::InitializeUsageTracking() {

@@ -2,6 +2,7 @@
 // The game's root component: it lives in the boot scene, is the scene flow controller, sets
 // the device up, keeps rendering cheap while nobody touches the screen, routes between the
 // three content scenes, answers the back key and sends the usage events.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     static void SettingDevice();
     static void GotoWorldScene();
     static void GotoSelectAvatarScene();
+    // Into the editor with a new avatar of type `atype`.
+    static void GotoAvatarScene(std::int32_t atype);
+    // Into the editor with saved avatar `aid`; nothing when it is not saved.
+    static void WorldToAvatarScene(std::int64_t aid);
     static void RestartScene(bool bSkipMenu);
     static void EventAction(const std::string& title);
     static void EventAction(const std::string& title, const std::string& msg);

@@ -70,7 +70,7 @@ protected:
         log = std::make_shared<engine::CaptureSink>();
         app.log().AddSink(log, true);
 
-        WriteResourceSet();
+        WriteResourceSet("res_avatar_001", "avatar/001/", kSprites);
         res = AvatarResources::Load("res_avatar_001");
         if (res) res->Init();
     }
@@ -128,14 +128,17 @@ protected:
     std::shared_ptr<engine::CaptureSink> log;
     std::shared_ptr<AvatarResources> res;
 
-private:
-    void WriteResourceSet() {
+    // A resource set named `name` grouping `sprites`, whose pictures go under `dir`;
+    // `members` adds or overrides members of the set's file (colours, switches).
+    template <class Sprites>
+    void WriteResourceSet(const std::string& name, const std::string& dir, const Sprites& sprites,
+                          const nlohmann::json& members = {}) {
         nlohmann::json groups = nlohmann::json::array();
         for (int i = 0; i < static_cast<int>(Defines::eResourcePaths::MAX_COUNT); ++i) {
             groups.push_back(nullptr);
         }
-        for (const FixtureSprite& s : kSprites) {
-            std::string path = std::string("avatar/001/") + s.name;
+        for (const FixtureSprite& s : sprites) {
+            std::string path = dir + s.name;
             folder.WritePng(path + ".png", s.width, s.height);
             folder.Write(path + ".sprite.json",
                          nlohmann::json{{"pivot", {s.pivotX, s.pivotY}}}.dump());
@@ -144,7 +147,8 @@ private:
             groups[index]["m_sprits"].push_back(path);
         }
         nlohmann::json set = {{"type", "AvatarResources"}, {"m_spriteParts", groups}};
-        folder.Write("res_avatar_001.asset.json", set.dump());
+        if (members.is_object()) set.update(members);
+        folder.Write(name + ".asset.json", set.dump());
     }
 };
 
