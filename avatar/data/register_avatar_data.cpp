@@ -2,8 +2,8 @@
 
 #include "avatar/data/avatar_resources.h"
 #include "avatar/data/save_avatar_data.h"
+#include "game/main.h"
 #include "platform/resources/resource_catalogue.h"
-#include "shell/root/main.h"
 
 void RegisterAvatarData(engine::App& app) {
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "avatar/data/register_avatar_data.h"
+#include "game/main.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/render/render_loaders.h"
 #include "platform/render/sprite.h"
 #include "platform/resources/resource_catalogue.h"
-#include "shell/root/main.h"
 #include "tests/support/resource_folder.h"
 
 namespace {

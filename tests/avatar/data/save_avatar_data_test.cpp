@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "avatar/data/register_avatar_data.h"
+#include "game/main.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/memory_pref_store.h"
-#include "shell/root/main.h"
 
 namespace {
 

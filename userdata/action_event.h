@@ -1,11 +1,12 @@
 #pragma once
 // The usage events of every screen: "ACT_" and the parts joined by "_", sent without
-// parameters. The root's EventAction forwards here so tables below the shell can send them.
+// parameters. They live with the user data so every layer above can send them; the root's
+// EventAction forwards here.
 #include <initializer_list>
 #include <string>
 
-namespace shell {
+namespace userdata {
 
 void SendActionEvent(std::initializer_list<std::string> parts);
 
-}  // namespace shell
+}  // namespace userdata

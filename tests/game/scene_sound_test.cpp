@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "shell/core/i_audio.h"
 #include "shell/popups/popup_manager.h"
-#include "tests/shell/root_flow_fixture.h"
+#include "tests/game/root_flow_fixture.h"
+#include "userdata/i_audio.h"
 
 namespace {
 

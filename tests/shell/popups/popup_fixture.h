@@ -29,10 +29,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/standalone_input_module.h"
 #include "platform/ui/ui_system.h"
-#include "shell/data/save_user_data.h"
 #include "shell/popups/popup_layer.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/find_named.h"
+#include "userdata/save_user_data.h"
 
 namespace popups_test {
 

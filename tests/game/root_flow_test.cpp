@@ -4,7 +4,7 @@
 #include "ads/ads_manager.h"
 #include "kit/tavo_message_box.h"
 #include "shell/popups/popup_manager.h"
-#include "tests/shell/root_flow_fixture.h"
+#include "tests/game/root_flow_fixture.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <fstream>
 
 #include "app/engine_assembly.h"
+#include "game/main.h"
+#include "game/scene_list.h"
 #include "kit/resources_ex.h"
 #include "kit/setting.h"
 #include "platform/core/app.h"
 #include "platform/input/injected_input_source.h"
-#include "shell/data/save_user_data.h"
-#include "shell/root/main.h"
-#include "shell/root/scene_list.h"
 #include "tests/support/find_named.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/save_user_data.h"
 
 namespace testsupport {
 

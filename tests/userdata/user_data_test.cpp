@@ -5,8 +5,8 @@
 #include "platform/core/app.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/memory_pref_store.h"
-#include "shell/data/save_user_data.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/save_user_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/core/native_vibration.h"
+#include "userdata/native_vibration.h"
 
 #include "platform/services/vibrator.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/audio/audio.h"
 #include "popup_fixture.h"
-#include "shell/core/i_audio.h"
+#include "userdata/i_audio.h"
 
 using namespace popups_test;
 

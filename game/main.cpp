@@ -1,8 +1,10 @@
-#include "shell/root/main.h"
+#include "game/main.h"
 
 #include <fmt/format.h>
 
 #include "ads/ads_manager.h"
+#include "game/avatar_editor_screen.h"
+#include "game/scene_list.h"
 #include "kit/resources_ex.h"
 #include "kit/tavo_message_box.h"
 #include "platform/core/app.h"
@@ -12,12 +14,10 @@
 #include "platform/services/device.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
-#include "shell/core/i_audio.h"
-#include "shell/data/action_event.h"
-#include "shell/data/save_user_data.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/root/avatar_editor_screen.h"
-#include "shell/root/scene_list.h"
+#include "userdata/action_event.h"
+#include "userdata/i_audio.h"
+#include "userdata/save_user_data.h"
 
 void main::SettingDevice() {
     engine::App& app = engine::App::Current();
@@ -40,13 +40,14 @@ void main::RestartScene(bool /*bSkipMenu*/) {
     if (auto* flow = Tavokit::TavoScene::Instance()) flow->restartScene();
 }
 
-void main::EventAction(const std::string& title) { shell::SendActionEvent({title}); }
-void main::EventAction(const std::string& title, const std::string& msg) {
-    shell::SendActionEvent({title, msg});
+void main::EventAction(const std::string& title) {
+    userdata::SendActionEvent({title});
 }
-void main::EventAction(const std::string& title, const std::string& msg1,
-                       const std::string& msg2) {
-    shell::SendActionEvent({title, msg1, msg2});
+void main::EventAction(const std::string& title, const std::string& msg) {
+    userdata::SendActionEvent({title, msg});
+}
+void main::EventAction(const std::string& title, const std::string& msg1, const std::string& msg2) {
+    userdata::SendActionEvent({title, msg1, msg2});
 }
 
 void main::ExitGame() {
@@ -107,7 +108,8 @@ void main::EventLogin(const std::string& title) {
 void main::Start() {
     EventLogin("StartGame");
     if (!engine::App::Current().FindObjectOfType<TavoSDK::AdsManager>()) {
-        auto prefab = Tavokit::ResourcesEx::Load<engine::ObjectTemplate>("prefabs/prefab_AdsManager");
+        auto prefab =
+            Tavokit::ResourcesEx::Load<engine::ObjectTemplate>("prefabs/prefab_AdsManager");
         if (prefab) {
             engine::LogInfo("[LOG] Resource Load prefab_AdsManager");
             prefab->Instantiate();
@@ -169,7 +171,8 @@ void main::BackKey() {
 
 void main::OnChangeLevelStart(const std::string& /*sceneName*/) {
     if (iAudio* audio = iAudio::Instance()) audio->StopMusic();
-    if (TavoSDK::AdsManager* ads = TavoSDK::AdsManager::m_instance.get()) ads->OnButtonDestroyBanner();
+    if (TavoSDK::AdsManager* ads = TavoSDK::AdsManager::m_instance.get())
+        ads->OnButtonDestroyBanner();
 }
 
 void main::OnAddLevelWasLoaded(const std::string& /*sceneName*/) {
@@ -177,4 +180,6 @@ void main::OnAddLevelWasLoaded(const std::string& /*sceneName*/) {
     if (ads && oldScene() == SceneList::avatar) ads->OnButtonShowInterstitial();
 }
 
-void main::OnApplicationQuit() { EventLogin("QuitGame"); }
+void main::OnApplicationQuit() {
+    EventLogin("QuitGame");
+}

@@ -1,9 +1,9 @@
-#include "shell/data/action_event.h"
+#include "userdata/action_event.h"
 
 #include "platform/core/log.h"
 #include "platform/services/analytics.h"
 
-namespace shell {
+namespace userdata {
 
 void SendActionEvent(std::initializer_list<std::string> parts) {
     std::string name = "ACT";
@@ -12,4 +12,4 @@ void SendActionEvent(std::initializer_list<std::string> parts) {
     if (engine::Analytics* analytics = engine::Analytics::Current()) analytics->LogEvent(name);
 }
 
-}  // namespace shell
+}  // namespace userdata

@@ -1,4 +1,4 @@
-#include "shell/root/scene_list.h"
+#include "game/scene_list.h"
 
 struct SceneListInstances {
     SceneList world{"scene_world"};

@@ -1,9 +1,9 @@
-#include "shell/data/save_user_data.h"
+#include "userdata/save_user_data.h"
 
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
-#include "shell/data/action_event.h"
+#include "userdata/action_event.h"
 
 bool SaveUserData::IsUnlockItem(const std::string& key, const std::string& item) const {
     auto it = purchase_items.find(key);
@@ -18,7 +18,7 @@ void SaveUserData::PurchaseItem(const std::string& key, const std::string& item)
     } else {
         purchase_items[key] = item;
     }
-    shell::SendActionEvent({"Purchase", key});
+    userdata::SendActionEvent({"Purchase", key});
 }
 
 void SaveUserData::SaveFile() {

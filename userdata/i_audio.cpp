@@ -1,10 +1,12 @@
-#include "shell/core/i_audio.h"
+#include "userdata/i_audio.h"
 
 #include "platform/audio/audio.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/save_user_data.h"
 
 namespace {
-engine::Audio* Toolkit() { return engine::Audio::Current(); }
+engine::Audio* Toolkit() {
+    return engine::Audio::Current();
+}
 }  // namespace
 
 void iAudio::Play(const std::string& clip) {
@@ -76,4 +78,6 @@ bool iAudio::IsActiveBGM() const {
     return audio && audio->musicEnabled();
 }
 
-void iAudio::Start() { LoadSetting(); }
+void iAudio::Start() {
+    LoadSetting();
+}
