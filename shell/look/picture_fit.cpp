@@ -1,7 +1,9 @@
 // Sizing an image to its sprite: fitted into a box, fitted to a height, or as a wallpaper.
-#include <algorithm>
+#include "shell/look/picture_fit.h"
 
-#include "avatar/defines/defines.h"
+#include <algorithm>
+#include <optional>
+
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -23,7 +25,9 @@ void SetImageSize(ui::Image* img, engine::Vec2 size) {
 
 }  // namespace
 
-void Defines::SetAutoScaleImage(ui::Image* img, engine::Vec2 size) {
+namespace look {
+
+void SetAutoScaleImage(ui::Image* img, engine::Vec2 size) {
     if (!img) return;
     engine::Vec2 fitted{0, 0};
     if (auto wh = SpritePixelSize(img)) {
@@ -33,15 +37,14 @@ void Defines::SetAutoScaleImage(ui::Image* img, engine::Vec2 size) {
     SetImageSize(img, fitted);
 }
 
-void Defines::SetAutoScaleImageHeight(ui::Image* img, engine::Vec2 size) {
+void SetAutoScaleImageHeight(ui::Image* img, engine::Vec2 size) {
     if (!img) return;
     engine::Vec2 fitted{0, 0};
     if (auto wh = SpritePixelSize(img)) fitted = *wh * (size.y / wh->y);
     SetImageSize(img, fitted);
 }
 
-engine::Vec2 Defines::SetWallPapertBack(const std::shared_ptr<engine::Sprite>& spr,
-                                        ui::Image* img_simple) {
+engine::Vec2 SetWallPapertBack(const std::shared_ptr<engine::Sprite>& spr, ui::Image* img_simple) {
     if (!spr || !img_simple) return {0, 0};
     img_simple->sprite = spr;
     if (spr->name().find("tiled") != std::string::npos) {
@@ -55,3 +58,5 @@ engine::Vec2 Defines::SetWallPapertBack(const std::shared_ptr<engine::Sprite>& s
     ui::RectTransform* rt = img_simple->rectTransform();
     return rt ? rt->rect().size() : engine::Vec2{0, 0};
 }
+
+}  // namespace look

@@ -1,12 +1,12 @@
 // Hit tests over the screen's raycast: the first hit on a layer, and the town's pixel-exact
 // pick of placed objects.
+#include "world/pick/world_pick.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
 #include <string>
 
-#include "avatar/defines/defines.h"
-#include "avatar/defines/world_pick.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/layers.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform_utility.h"
+#include "world/pick/world_object_views.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::vector<ui::RaycastResult> HitsUnder(engine::Vec2 touchPos) {
 
 }  // namespace
 
-engine::SceneObject* Defines::RaycastGamedObject(engine::Vec2 touchPos, std::string_view layer) {
+engine::SceneObject* WorldPick::RaycastGamedObject(engine::Vec2 touchPos, std::string_view layer) {
     int wanted = engine::LayerMask::NameToLayer(layer);
     for (const auto& hit : HitsUnder(touchPos)) {
         engine::SceneObject* o = hit.gameObject.get();
@@ -35,7 +36,7 @@ engine::SceneObject* Defines::RaycastGamedObject(engine::Vec2 touchPos, std::str
     return nullptr;
 }
 
-engine::SceneObject* Defines::RaycastWorldObject(engine::Vec2 touchPos, std::string_view layer) {
+engine::SceneObject* WorldPick::RaycastWorldObject(engine::Vec2 touchPos, std::string_view layer) {
     int wanted = engine::LayerMask::NameToLayer(layer);
     for (const auto& hit : HitsUnder(touchPos)) {
         engine::SceneObject* o = hit.gameObject.get();
@@ -49,7 +50,7 @@ engine::SceneObject* Defines::RaycastWorldObject(engine::Vec2 touchPos, std::str
     return nullptr;
 }
 
-bool Defines::IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 touchPos) {
+bool WorldPick::IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 touchPos) {
     if (!world_obj) return false;
     ui::Image* img = world_obj->objectImage();
     if (!img || !img->sprite) return false;

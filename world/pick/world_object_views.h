@@ -1,6 +1,6 @@
 #pragma once
 // What the town's pixel-exact pick needs of a placed object. The town's object components
-// live above this library, so they present themselves through these two views: the placed
+// are built on top of the pick, so they present themselves through these two views: the placed
 // object shows its picture, and the invisible hit-test image names the object it stands for.
 #include "platform/core/math.h"
 

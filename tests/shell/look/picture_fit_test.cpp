@@ -1,10 +1,11 @@
 // Fitting images to their sprites: into a box, to a height, and as a wallpaper.
+#include "shell/look/picture_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 
-#include "avatar/defines/defines.h"
 #include "platform/core/app.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture2d.h"
@@ -51,9 +52,9 @@ class PictureFitCases : public PictureFit, public ::testing::WithParamInterface<
 TEST_P(PictureFitCases, KeepsTheSpritesAspect) {
     const FitCase& c = GetParam();
     image->sprite = SpriteOfSize(int(c.sprite.x), int(c.sprite.y));
-    Defines::SetAutoScaleImage(image, c.box);
+    look::SetAutoScaleImage(image, c.box);
     EXPECT_EQ(Size(), c.fitted);
-    Defines::SetAutoScaleImageHeight(image, c.box);
+    look::SetAutoScaleImageHeight(image, c.box);
     EXPECT_EQ(Size(), c.fittedHeight);
 }
 
@@ -67,18 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without a usable sprite the aspect is unknown: the image collapses to nothing.
 TEST_F(PictureFit, ASpritelessImageGetsNoSize) {
-    Defines::SetAutoScaleImage(image, {100, 100});
+    look::SetAutoScaleImage(image, {100, 100});
     EXPECT_EQ(Size(), Vec2(0, 0));
     image->rectTransform()->SetSizeDelta({37, 41});
-    Defines::SetAutoScaleImageHeight(image, {100, 100});
+    look::SetAutoScaleImageHeight(image, {100, 100});
     EXPECT_EQ(Size(), Vec2(0, 0));
-    Defines::SetAutoScaleImage(nullptr, {100, 100});  // nothing to size, nothing breaks
+    look::SetAutoScaleImage(nullptr, {100, 100});  // nothing to size, nothing breaks
 }
 
 TEST_F(PictureFit, ATiledWallpaperCoversTheWholeBackdrop) {
     image->pixelsPerUnitMultiplier = 3;
     auto wallpaper = SpriteOfSize(64, 32, "wallpaper_tiled_003");
-    EXPECT_EQ(Defines::SetWallPapertBack(wallpaper, image), Vec2(2048, 1024));
+    EXPECT_EQ(look::SetWallPapertBack(wallpaper, image), Vec2(2048, 1024));
     EXPECT_EQ(image->sprite, wallpaper);
     EXPECT_EQ(image->type, ui::ImageType::Tiled);
     EXPECT_EQ(image->pixelsPerUnitMultiplier, 1);
@@ -88,18 +89,17 @@ TEST_F(PictureFit, ATiledWallpaperCoversTheWholeBackdrop) {
 TEST_F(PictureFit, AnyOtherWallpaperShowsPlainlyAtItsNativeSize) {
     image->type = ui::ImageType::Tiled;  // left over from a tiled wallpaper before it
     auto wallpaper = SpriteOfSize(300, 200, "wallpaper_002");
-    EXPECT_EQ(Defines::SetWallPapertBack(wallpaper, image), Vec2(300, 200));
+    EXPECT_EQ(look::SetWallPapertBack(wallpaper, image), Vec2(300, 200));
     EXPECT_EQ(image->sprite, wallpaper);
     EXPECT_EQ(image->type, ui::ImageType::Simple);
     // Native size counts sprite pixels at the sprite's own density.
-    EXPECT_EQ(Defines::SetWallPapertBack(SpriteOfSize(300, 200, "dense", 200), image),
-              Vec2(150, 100));
+    EXPECT_EQ(look::SetWallPapertBack(SpriteOfSize(300, 200, "dense", 200), image), Vec2(150, 100));
 }
 
 TEST_F(PictureFit, AMissingWallpaperChangesNothing) {
     auto before = SpriteOfSize(10, 10, "before");
     image->sprite = before;
-    EXPECT_EQ(Defines::SetWallPapertBack(nullptr, image), Vec2(0, 0));
+    EXPECT_EQ(look::SetWallPapertBack(nullptr, image), Vec2(0, 0));
     EXPECT_EQ(image->sprite, before);
     EXPECT_EQ(Size(), Vec2(37, 41));
 }

@@ -1,5 +1,7 @@
 // The hit tests over the screen's raycast: the first hit on a layer, and the town's pick that
 // looks through transparent pixels of placed objects but stops at anything of another layer.
+#include "world/pick/world_pick.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "avatar/defines/defines.h"
-#include "avatar/defines/world_pick.h"
 #include "platform/core/app.h"
 #include "platform/render/layers.h"
 #include "platform/render/render_texture.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "world/pick/world_object_views.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_P(ColorPixelCases, ReadsTheTexturePixelUnderTheTouch) {
     const PixelCase& c = GetParam();
     const Vec2 centre{-200, 120};
     FakeWorldObject* corner = Place("corner", kCorner, centre);
-    EXPECT_EQ(Defines::IsColorPixel(corner, OverPixel(c.x, c.y, {4, 4}, centre)), c.opaque);
+    EXPECT_EQ(WorldPick::IsColorPixel(corner, OverPixel(c.x, c.y, {4, 4}, centre)), c.opaque);
     EXPECT_TRUE(sink->lines().empty());
 }
 
@@ -167,13 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Corner, ColorPixelCases,
 TEST_F(HitTest, APictureThatCannotBeReadIsNeverOpaque) {
     FakeWorldObject* o = Place("snapshot", kCorner);
     Vec2 opaque = OverPixel(0, 0, {4, 4});
-    ASSERT_TRUE(Defines::IsColorPixel(o, opaque));
+    ASSERT_TRUE(WorldPick::IsColorPixel(o, opaque));
 
     auto gpuOnly =
         engine::Sprite::Create(std::make_shared<engine::RenderTexture>(4, 4), {0, 0, 4, 4});
     gpuOnly->SetName("avatar_7");
     o->m_object_img->sprite = gpuOnly;
-    EXPECT_FALSE(Defines::IsColorPixel(o, opaque));
+    EXPECT_FALSE(WorldPick::IsColorPixel(o, opaque));
     ASSERT_EQ(sink->lines().size(), 1u);
     EXPECT_EQ(sink->lines()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(sink->lines()[0].text, "Not Readable Texture Format - avatar_7");
@@ -182,71 +183,71 @@ TEST_F(HitTest, APictureThatCannotBeReadIsNeverOpaque) {
 TEST_F(HitTest, AnIncompletePlacedObjectIsNeverOpaque) {
     FakeWorldObject* o = Place("sticker", kCorner);
     Vec2 opaque = OverPixel(0, 0, {4, 4});
-    EXPECT_FALSE(Defines::IsColorPixel(nullptr, opaque));
+    EXPECT_FALSE(WorldPick::IsColorPixel(nullptr, opaque));
     auto sprite = o->m_object_img->sprite;
     o->m_object_img->sprite = nullptr;
-    EXPECT_FALSE(Defines::IsColorPixel(o, opaque));
+    EXPECT_FALSE(WorldPick::IsColorPixel(o, opaque));
     o->m_object_img->sprite = sprite;
     o->m_rt_img = nullptr;
-    EXPECT_FALSE(Defines::IsColorPixel(o, opaque));
+    EXPECT_FALSE(WorldPick::IsColorPixel(o, opaque));
     ui::Image* img = o->m_object_img;
     o->m_object_img = nullptr;
-    EXPECT_FALSE(Defines::IsColorPixel(o, opaque));
+    EXPECT_FALSE(WorldPick::IsColorPixel(o, opaque));
     o->m_object_img = img;
     o->m_rt_img = ui::RectOf(o->sceneObject());
-    EXPECT_TRUE(Defines::IsColorPixel(o, opaque));  // whole again
+    EXPECT_TRUE(WorldPick::IsColorPixel(o, opaque));  // whole again
     EXPECT_TRUE(sink->lines().empty());
 }
 
 // "front" lies over "back"; each is opaque on one half only.
-class WorldPick : public HitTest {
+class TownPick : public HitTest {
 protected:
     void SetUp() override {
         Place("back", {"####", "####", "....", "...."});   // top half
         Place("front", {"##..", "##..", "##..", "##.."});  // left half
     }
     std::string PickAt(int x, int y) {
-        return NameOf(Defines::RaycastWorldObject(OverPixel(x, y, {4, 4}), "Default"));
+        return NameOf(WorldPick::RaycastWorldObject(OverPixel(x, y, {4, 4}), "Default"));
     }
 };
 
-TEST_F(WorldPick, LooksThroughTransparentPixelsToTheObjectBelow) {
+TEST_F(TownPick, LooksThroughTransparentPixelsToTheObjectBelow) {
     EXPECT_EQ(PickAt(0, 3), "front_hit");  // both opaque: the front one
     EXPECT_EQ(PickAt(0, 0), "front_hit");
     EXPECT_EQ(PickAt(3, 3), "back_hit");  // front transparent there
     EXPECT_EQ(PickAt(3, 0), "(none)");    // transparent in both
-    EXPECT_EQ(NameOf(Defines::RaycastWorldObject({10, 10}, "Default")), "(none)");  // no hit
+    EXPECT_EQ(NameOf(WorldPick::RaycastWorldObject({10, 10}, "Default")), "(none)");  // no hit
 }
 
-TEST_F(WorldPick, AnythingOfAnotherLayerInFrontBlocksThePick) {
+TEST_F(TownPick, AnythingOfAnotherLayerInFrontBlocksThePick) {
     Panel("control", engine::kLayerUI, {2, 2});  // covers the picture's middle
     EXPECT_EQ(PickAt(1, 1), "(none)");
     EXPECT_EQ(PickAt(0, 3), "front_hit");  // beside the control
 }
 
-TEST_F(WorldPick, SceneryOfTheSameLayerWithoutAPickIsLookedThrough) {
+TEST_F(TownPick, SceneryOfTheSameLayerWithoutAPickIsLookedThrough) {
     Panel("scenery", engine::kLayerDefault, {100, 100});
     EXPECT_EQ(PickAt(0, 0), "front_hit");
     EXPECT_EQ(PickAt(3, 3), "back_hit");
     // Picked on the layer the caller names only.
-    EXPECT_EQ(NameOf(Defines::RaycastWorldObject(OverPixel(0, 0, {4, 4}), "UI")), "(none)");
+    EXPECT_EQ(NameOf(WorldPick::RaycastWorldObject(OverPixel(0, 0, {4, 4}), "UI")), "(none)");
 }
 
 TEST_F(HitTest, TheScreenTestReturnsTheFirstHitOnTheNamedLayer) {
     Panel("button", engine::kLayerUI, {50, 50});
     Panel("scenery", engine::kLayerDefault, {20, 20});  // in front of the button
     Vec2 centre{640, 360};
-    EXPECT_EQ(NameOf(Defines::RaycastGamedObject(centre, "UI")), "button");
-    EXPECT_EQ(NameOf(Defines::RaycastGamedObject(centre, "Default")), "scenery");
-    EXPECT_EQ(NameOf(Defines::RaycastGamedObject({640 + 20, 360}, "Default")), "(none)");
-    EXPECT_EQ(NameOf(Defines::RaycastGamedObject(centre, "NoSuchLayer")), "(none)");
-    EXPECT_EQ(NameOf(Defines::RaycastGamedObject({10, 10}, "UI")), "(none)");
+    EXPECT_EQ(NameOf(WorldPick::RaycastGamedObject(centre, "UI")), "button");
+    EXPECT_EQ(NameOf(WorldPick::RaycastGamedObject(centre, "Default")), "scenery");
+    EXPECT_EQ(NameOf(WorldPick::RaycastGamedObject({640 + 20, 360}, "Default")), "(none)");
+    EXPECT_EQ(NameOf(WorldPick::RaycastGamedObject(centre, "NoSuchLayer")), "(none)");
+    EXPECT_EQ(NameOf(WorldPick::RaycastGamedObject({10, 10}, "UI")), "(none)");
 }
 
 TEST(HitTestWithoutUi, FindsNothingWithoutAnEventSystem) {
     engine::App app;
-    EXPECT_EQ(Defines::RaycastGamedObject({0, 0}, "UI"), nullptr);
-    EXPECT_EQ(Defines::RaycastWorldObject({0, 0}, "Default"), nullptr);
+    EXPECT_EQ(WorldPick::RaycastGamedObject({0, 0}, "UI"), nullptr);
+    EXPECT_EQ(WorldPick::RaycastWorldObject({0, 0}, "Default"), nullptr);
 }
 
 }  // namespace
