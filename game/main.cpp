@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/ads_manager.h"
+#include "game/avatar_count.h"
 #include "game/avatar_editor_screen.h"
 #include "game/scene_list.h"
 #include "kit/resources_ex.h"
@@ -82,7 +83,8 @@ void main::InitializeUsageTracking() {
 void main::EventLogin(const std::string& title) {
     SaveUserData* d = SaveUserData::Instance();
     if (!d) return;
-    const int avatars = s_count_avatars ? s_count_avatars() : 0;
+    const IAvatarCount* count = engine::App::Current().Get<IAvatarCount>();
+    const int avatars = count ? count->CountAvatar() : 0;
     std::string summary = "\n";
     summary += fmt::format("visit({})\n", d->debug_count_visit);
     summary += fmt::format("click({})\n", d->debug_count_click);

@@ -2,7 +2,6 @@
 // The game's root component: it lives in the boot scene, is the scene flow controller, sets
 // the device up, keeps rendering cheap while nobody touches the screen, routes between the
 // three content scenes, answers the back key and sends the usage events.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,6 @@ public:
 
     void OnChangeLevelStart(const std::string& sceneName) override;
     void OnAddLevelWasLoaded(const std::string& sceneName) override;
-
-    // How many avatars are saved, for the visit summary; the avatar store sets it.
-    static inline std::function<int()> s_count_avatars;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "platform/resources/resource_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit_templates.h"
+#include "scenes/layer_links.h"
 #include "scenes/template_ads_manager.h"
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
@@ -21,6 +22,7 @@ void RegisterGameContent(engine::App& app) {
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
         Tavokit::Setting::Register(*catalogue);
     RegisterAvatarData(app);
+    LinkGameLayers(app);
 }
 
 }  // namespace scenes

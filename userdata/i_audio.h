@@ -4,12 +4,11 @@
 #include <string>
 
 #include "kit/singleton.h"
-#include "kit/sound_player.h"
 
-class iAudio : public Tavokit::Singleton<iAudio>, public Tavokit::ISoundPlayer {
+class iAudio : public Tavokit::Singleton<iAudio> {
 public:
-    void Play(const std::string& clip) override;
-    void Stop(const std::string& clip) override;
+    void Play(const std::string& clip);
+    void Stop(const std::string& clip);
     bool IsPlaying(const std::string& clip) const;
     bool IsContains(const std::string& clip) const;
     void PlayMusic(const std::string& clip);

@@ -1,7 +1,11 @@
 // The root component over the real boot and content scenes, engine and frame loop.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "ads/ads_manager.h"
+#include "avatar/data/save_avatar_data.h"
 #include "kit/tavo_message_box.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/game/root_flow_fixture.h"
@@ -89,6 +93,29 @@ TEST_F(RootFlow, ActionEventsAreNamedFromTheirParts) {
     std::string lines = Analytics();
     for (const char* name : {"ACT_Camera_TakeShot", "ACT_ClearAll", "ACT_Option_Sound_True"})
         EXPECT_NE(lines.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name;
+}
+
+// The visit summary's avatar count comes from the avatar store, wired in by the game's content.
+TEST_F(RootFlow, TheVisitSummaryCountsTheSavedAvatars) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    SaveAvatarData::ResetInstance();
+    for (std::int64_t aid : {1, 5}) {
+        AvatarObjectBase record;
+        record.nick_name = "nick" + std::to_string(aid);
+        SaveAvatarData::Instance()->AddAvatarObject(aid, record);
+    }
+    Root()->EventLogin("Visit");
+    SaveAvatarData::ResetInstance();
+
+    std::istringstream lines(Analytics());
+    int visits = 0;
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event.value("name", "") != "Visit") continue;
+        ++visits;
+        EXPECT_EQ(event["parameters"]["avatar"], 2) << line;
+    }
+    EXPECT_EQ(visits, 1);
 }
 
 }  // namespace

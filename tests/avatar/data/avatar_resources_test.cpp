@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "avatar/data/register_avatar_data.h"
-#include "game/main.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/render/render_loaders.h"
@@ -65,8 +64,6 @@ protected:
                          "m_spriteParts": )" +
                          GroupsJson() + "}");
     }
-    ~AvatarResourceSet() override { main::s_count_avatars = nullptr; }
-
     std::shared_ptr<AvatarResources> LoadSet() {
         auto set = catalogue->Load<AvatarResources>("res_avatar_001");
         if (set) set->Init();

@@ -40,7 +40,7 @@ using namespace engine;
 using ePopup = PopupWindow::ePopup;
 
 // Hears the sounds in the order they were asked for.
-class FakeSoundPlayer : public Component, public Tavokit::ISoundPlayer {
+class FakeSoundPlayer : public Tavokit::ISoundPlayer {
 public:
     void Play(const std::string& clip) override { played.push_back("play " + clip); }
     void Stop(const std::string& clip) override { played.push_back("stop " + clip); }
@@ -49,7 +49,8 @@ public:
 
 class PopupFixture : public ::testing::Test {
 protected:
-    PopupFixture() {
+    // Without a sound player the popups must work as well, silently.
+    explicit PopupFixture(bool withSoundPlayer = true) {
         auto source = std::make_unique<InjectedInputSource>();
         input = source.get();
         app.Add<Input>(std::make_unique<Input>(std::move(source)));
@@ -82,7 +83,10 @@ protected:
         SceneObject* es = SceneObject::Create("event_system");
         es->AddComponent<ui::EventSystem>();
         es->AddComponent<ui::StandaloneInputModule>();
-        sound = SceneObject::Create("sound")->AddComponent<FakeSoundPlayer>();
+        if (withSoundPlayer) {
+            sound = static_cast<FakeSoundPlayer*>(
+                &app.Add<Tavokit::ISoundPlayer>(std::make_unique<FakeSoundPlayer>()));
+        }
     }
 
     ~PopupFixture() override {
@@ -151,7 +155,7 @@ protected:
     std::filesystem::path tempDir;
     SceneObject* canvasObject = nullptr;
     ui::Canvas* canvas = nullptr;
-    engine::Ref<FakeSoundPlayer> sound;  // null once a test destroys it
+    FakeSoundPlayer* sound = nullptr;  // null when the fixture registers none
     PopupManager* manager = nullptr;
 };
 

@@ -128,8 +128,12 @@ TEST_F(PopupFixture, OpeningATypeNoPopupHasShowsThePanelAndReturnsEmpty) {
     EXPECT_EQ(sound->played, std::vector<std::string>{"play popup_close"});
 }
 
-TEST_F(PopupFixture, PopupsMakeNoSoundWithoutASoundPlayer) {
-    Destroy(sound->sceneObject());
+class PopupsWithoutSoundPlayer : public PopupFixture {
+protected:
+    PopupsWithoutSoundPlayer() : PopupFixture(false) {}
+};
+
+TEST_F(PopupsWithoutSoundPlayer, PopupsMakeNoSoundWithoutASoundPlayer) {
     BuildLayer();
     ASSERT_NE(manager->OpenPopup(ePopup::RateUs), nullptr);
     manager->ClosePopupAll();
