@@ -13,6 +13,7 @@
 namespace scenes {
 
 void RegisterGameContent(engine::App& app) {
+    LinkGameLayers(app);
     RegisterKitTemplates(app);
     RegisterAdsManagerTemplate(app);
     RegisterAvatarFxTemplates(app);
@@ -22,7 +23,6 @@ void RegisterGameContent(engine::App& app) {
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
         Tavokit::Setting::Register(*catalogue);
     RegisterAvatarData(app);
-    LinkGameLayers(app);
 }
 
 }  // namespace scenes
