@@ -1,7 +1,7 @@
 #include "ads/ads_manager.h"
 
 #include "platform/core/app.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/save_user_data.h"
 
 namespace TavoSDK {
 

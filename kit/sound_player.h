@@ -1,20 +1,21 @@
 #pragma once
 // The kit plays its few sounds (a box opening and closing) through whatever sound player the
-// game has put in the scenes, without knowing the game's class.
+// game has registered with the app, without knowing the game's class.
 #include <string>
+
+#include "platform/core/app.h"
 
 namespace Tavokit {
 
-class ISoundPlayer {
+class ISoundPlayer : public engine::Service {
 public:
-    virtual ~ISoundPlayer() = default;
     virtual void Play(const std::string& clip) = 0;
     virtual void Stop(const std::string& clip) = 0;
 };
 
-// The live sound player, or null when none exists (callers then skip the sound).
+// The registered sound player, or null when none is (callers then skip the sound).
 ISoundPlayer* FindSoundPlayer();
-// Plays through the live sound player, if any.
+// Plays through the registered sound player, if any.
 void PlaySound(const std::string& clip);
 
 }  // namespace Tavokit

@@ -1,11 +1,11 @@
 // The boot scene: the persistent root with its configured fields, the sound player and the UI
 // event system that every content scene shares.
+#include "game/main.h"
 #include "kit/safe_area_bounds.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/standalone_input_module.h"
 #include "scenes/game_scenes.h"
-#include "shell/core/i_audio.h"
-#include "shell/root/main.h"
+#include "userdata/i_audio.h"
 
 namespace scenes {
 

@@ -2,13 +2,13 @@
 // scene's music and, in the world, the way to the avatar select screen.
 #include <string>
 
+#include "game/main.h"
 #include "platform/ui/button.h"
 #include "scenes/game_scenes.h"
-#include "shell/core/i_audio.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/root/main.h"
+#include "userdata/i_audio.h"
 
 namespace scenes {
 

@@ -5,6 +5,7 @@
 #include "platform/resources/resource_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit_templates.h"
+#include "scenes/layer_links.h"
 #include "scenes/template_ads_manager.h"
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
@@ -13,6 +14,7 @@
 namespace scenes {
 
 void RegisterGameContent(engine::App& app) {
+    LinkGameLayers(app);
     RegisterKitTemplates(app);
     RegisterAdsManagerTemplate(app);
     RegisterAvatarFxTemplates(app);

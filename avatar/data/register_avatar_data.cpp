@@ -1,12 +1,9 @@
 #include "avatar/data/register_avatar_data.h"
 
 #include "avatar/data/avatar_resources.h"
-#include "avatar/data/save_avatar_data.h"
 #include "platform/resources/resource_catalogue.h"
-#include "shell/root/main.h"
 
 void RegisterAvatarData(engine::App& app) {
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
         AvatarResources::Register(*catalogue);
-    main::s_count_avatars = [] { return SaveAvatarData::Instance()->CountAvatar(); };
 }

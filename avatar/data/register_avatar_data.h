@@ -1,6 +1,5 @@
 #pragma once
-// The avatar data's part in the game's start-up: the catalogue learns the resource set type,
-// and the visit summary learns how to count saved avatars.
+// The avatar data's part in the game's start-up: the catalogue learns the resource set type.
 namespace engine {
 class App;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game-wide enumerations, constants and naming rules that every screen shares: the
 // avatar's part slots and how a sprite name maps onto them, the editor and town menus, the
-// reference screen size, and a few picture and hit-test helpers.
+// reference screen size, and the picture fitting helpers.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,15 +12,12 @@
 #include "platform/core/math.h"
 
 namespace engine {
-class SceneObject;
 class Sprite;
-}  // namespace engine
+}
 
 namespace ui {
 class Image;
 }  // namespace ui
-
-class IWorldObjectPicture;  // avatar/defines/world_pick.h
 
 class Defines {
 public:
@@ -230,15 +227,8 @@ public:
     // Slots whose sprites come per body type and whose choice can change the body.
     static bool IsBodyChildren(eParts parts);
 
-    // The first raycast hit under the screen point (pixels, top left) that lies on the named
-    // layer; hits on other layers are looked through. Null when none.
-    static engine::SceneObject* RaycastGamedObject(engine::Vec2 touchPos, std::string_view layer);
-    // The placed town object under the screen point whose picture is opaque there. Anything
-    // of another layer in front blocks the pick. Null when none.
-    static engine::SceneObject* RaycastWorldObject(engine::Vec2 touchPos, std::string_view layer);
-    // Whether the placed object's picture is opaque under the screen point.
-    static bool IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 touchPos);
-
+    // Picture fitting, done by the look (shell/look/picture_fit.h); kept here in the call form
+    // the screens use. The town's picks under a screen point are the world's (WorldPick).
     // Sizes the image to fit its sprite into the box, keeping the sprite's aspect.
     static void SetAutoScaleImage(ui::Image* img, engine::Vec2 size);
     // Sizes the image to the box's height, keeping the sprite's aspect.

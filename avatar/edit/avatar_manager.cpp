@@ -13,8 +13,8 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/rect_transform.h"
-#include "shell/core/i_audio.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/i_audio.h"
+#include "userdata/save_user_data.h"
 
 void AvatarManager::Awake() {
     Singleton<AvatarManager>::Awake();

@@ -66,7 +66,10 @@ public:
     RoutineScheduler& routines() { return routines_; }
     FrameClock& clock() { return *clock_; }
 
-    // Services, one per type, called in the order they were added.
+    // Services, one per type, called in the order they were added. This is also the one way a
+    // lower game layer calls up: it declares an interface deriving Service and asks Get for it
+    // (none registered: it skips the call); the layer above, or the composition root, adds the
+    // implementation.
     template <class T>
     T& Add(std::unique_ptr<T> service) {
         T& ref = *service;

@@ -3,8 +3,8 @@
 #include "ads/ads_manager.h"
 #include "platform/services/device.h"
 #include "platform/storage/pref_store.h"
-#include "shell/data/save_user_data.h"
 #include "shell/popups/popup_manager.h"
+#include "userdata/save_user_data.h"
 
 bool PopupRateUs::AutoRequestRateUs() {
     PopupManager* manager = PopupManager::Instance();

@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "avatar/defines/defines.h"
 #include "kit/sound_player.h"
 #include "kit/tavo_message_box.h"
 #include "platform/core/scene_object.h"
+#include "shell/look/picture_fit.h"
 #include "shell/popups/popup_manager.h"
 
 void PopupResultVideo::Init(std::shared_ptr<engine::Sprite> spr, std::function<void()> callback) {
     sceneObject()->SetActive(true);
     if (m_img_item) {
         m_img_item->sprite = std::move(spr);
-        Defines::SetAutoScaleImage(m_img_item.get(), m_size_delta);
+        look::SetAutoScaleImage(m_img_item.get(), m_size_delta);
     }
     m_event_callback = std::move(callback);
     Tavokit::PlaySound("open_reward");

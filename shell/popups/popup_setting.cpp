@@ -1,9 +1,9 @@
 #include "shell/popups/popup_setting.h"
 
-#include "shell/core/i_audio.h"
-#include "shell/data/action_event.h"
-#include "shell/data/save_user_data.h"
 #include "shell/popups/popup_manager.h"
+#include "userdata/action_event.h"
+#include "userdata/i_audio.h"
+#include "userdata/save_user_data.h"
 
 namespace {
 const char* BoolText(bool value) {
@@ -35,7 +35,7 @@ void PopupSetting::Start() {
 }
 
 void PopupSetting::onChangeSound(bool isOn) {
-    shell::SendActionEvent({"Option", "Sound", BoolText(isOn)});
+    userdata::SendActionEvent({"Option", "Sound", BoolText(isOn)});
     SaveUserData* data = SaveUserData::Instance();
     if (!data) return;
     // One switch for both: the effects have no toggle of their own.
@@ -46,7 +46,7 @@ void PopupSetting::onChangeSound(bool isOn) {
 }
 
 void PopupSetting::onChangeVibration(bool isOn) {
-    shell::SendActionEvent({"Option", "Vibration", BoolText(isOn)});
+    userdata::SendActionEvent({"Option", "Vibration", BoolText(isOn)});
     SaveUserData* data = SaveUserData::Instance();
     if (!data) return;
     data->m_setting_vibration = isOn;
@@ -54,7 +54,7 @@ void PopupSetting::onChangeVibration(bool isOn) {
 }
 
 void PopupSetting::OnButtonRateUs() {
-    shell::SendActionEvent({"Option", "RateUs"});
+    userdata::SendActionEvent({"Option", "RateUs"});
     if (PopupManager* manager = PopupManager::Instance()) {
         manager->OpenPopup(PopupManager::ePopup::RateUs);
     }

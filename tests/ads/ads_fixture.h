@@ -28,9 +28,9 @@
 #include "platform/ui/ui_query.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/template_ads_manager.h"
-#include "shell/data/save_user_data.h"
 #include "tests/support/find_named.h"
 #include "tests/support/step_time.h"
+#include "userdata/save_user_data.h"
 
 namespace ads_test {
 

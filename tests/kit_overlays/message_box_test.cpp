@@ -16,7 +16,9 @@ namespace {
 
 class MessageBoxTest : public OverlayFixture {
 protected:
-    MessageBoxTest() { sounds = SceneObject::Create("sound")->AddComponent<FakeSoundPlayer>(); }
+    explicit MessageBoxTest(bool withSoundPlayer = true) {
+        if (withSoundPlayer) sounds = FakeSoundPlayer::RegisterWith(app);
+    }
 
     // A callback that records its results, and whether its box was still alive when called.
     Box::Callback Recorder(std::vector<Box::ClickResult>& out) {
@@ -229,9 +231,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BoxEventSystem,
                                            EventSystemCase{"WithOne", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MessageBoxTest, WithoutASoundPlayerTheBoxStillWorks) {
-    Destroy(sounds->sceneObject());
-    Frames(1);
+class MessageBoxWithoutSoundPlayer : public MessageBoxTest {
+protected:
+    MessageBoxWithoutSoundPlayer() : MessageBoxTest(false) {}
+};
+
+TEST_F(MessageBoxWithoutSoundPlayer, WithoutASoundPlayerTheBoxStillWorks) {
     std::vector<Box::ClickResult> results;
     Box::Show(Box::ButtonType::OKCancel, "CONFIRM", "Are you sure you want to delete all?",
               Recorder(results));

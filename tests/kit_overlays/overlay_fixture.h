@@ -35,11 +35,17 @@ namespace overlays {
 using namespace engine;
 
 // Hears the kit's sounds in the order they were asked for.
-class FakeSoundPlayer : public Component, public Tavokit::ISoundPlayer {
+class FakeSoundPlayer : public Tavokit::ISoundPlayer {
 public:
     void Play(const std::string& clip) override { played.push_back("play " + clip); }
     void Stop(const std::string& clip) override { played.push_back("stop " + clip); }
     std::vector<std::string> played;
+
+    // Registered as the app's sound player, the way the game registers its own.
+    static FakeSoundPlayer* RegisterWith(App& app) {
+        return static_cast<FakeSoundPlayer*>(
+            &app.Add<Tavokit::ISoundPlayer>(std::make_unique<FakeSoundPlayer>()));
+    }
 };
 
 // A component to start routines on and to run a test's code inside a frame step.

@@ -3,8 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
-#include "shell/core/native_vibration.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/native_vibration.h"
+#include "userdata/save_user_data.h"
 #include "world/objects/event_trigger.h"
 
 void CollisionBase::Awake() {

@@ -12,7 +12,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/rect_transform.h"
-#include "shell/core/i_audio.h"
+#include "userdata/i_audio.h"
 #include "world/data/world_resources.h"
 #include "world/objects/collision_base.h"
 #include "world/objects/world_object.h"

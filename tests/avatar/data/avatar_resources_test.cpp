@@ -15,7 +15,6 @@
 #include "platform/render/render_loaders.h"
 #include "platform/render/sprite.h"
 #include "platform/resources/resource_catalogue.h"
-#include "shell/root/main.h"
 #include "tests/support/resource_folder.h"
 
 namespace {
@@ -65,8 +64,6 @@ protected:
                          "m_spriteParts": )" +
                          GroupsJson() + "}");
     }
-    ~AvatarResourceSet() override { main::s_count_avatars = nullptr; }
-
     std::shared_ptr<AvatarResources> LoadSet() {
         auto set = catalogue->Load<AvatarResources>("res_avatar_001");
         if (set) set->Init();

@@ -8,11 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "avatar/data/register_avatar_data.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/memory_pref_store.h"
-#include "shell/root/main.h"
 
 namespace {
 
@@ -25,10 +23,7 @@ protected:
         app.log().AddSink(log, true);
         SaveAvatarData::ResetInstance();
     }
-    ~AvatarStore() override {
-        SaveAvatarData::ResetInstance();
-        main::s_count_avatars = nullptr;
-    }
+    ~AvatarStore() override { SaveAvatarData::ResetInstance(); }
 
     static SaveAvatarData TableWith(const Sortings& sortings) {
         SaveAvatarData table;
@@ -231,16 +226,6 @@ TEST_F(AvatarStore, UnreadableStoredTableIsKeptAsideAndTheGameStartsEmpty) {
         }
         EXPECT_EQ(store.GetString("SaveAvatarData"), c.stored);  // untouched until a save
     }
-}
-
-TEST_F(AvatarStore, VisitSummaryCountsSavedAvatarsOnceRegistered) {
-    main::s_count_avatars = nullptr;
-    RegisterAvatarData(app);
-    ASSERT_TRUE(main::s_count_avatars);
-    EXPECT_EQ(main::s_count_avatars(), 0);
-    SaveAvatarData::Instance()->AddAvatarObject(1, Named("Ann", 0));
-    SaveAvatarData::Instance()->AddAvatarObject(5, Named("Bo", 1));
-    EXPECT_EQ(main::s_count_avatars(), 2);
 }
 
 }  // namespace

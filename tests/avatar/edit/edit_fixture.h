@@ -13,7 +13,7 @@
 #include "avatar/edit/avatar_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/storage/memory_pref_store.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/save_user_data.h"
 #include "tests/avatar/assembly/avatar_fixture.h"
 
 namespace edit_test {

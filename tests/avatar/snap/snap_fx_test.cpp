@@ -21,7 +21,7 @@ namespace {
 
 using engine::SceneObject;
 
-class FakeSoundPlayer : public engine::Component, public Tavokit::ISoundPlayer {
+class FakeSoundPlayer : public Tavokit::ISoundPlayer {
 public:
     void Play(const std::string& clip) override { played.push_back(clip); }
     void Stop(const std::string& clip) override { played.push_back("stop " + clip); }
@@ -34,7 +34,8 @@ protected:
         app.Add<engine::Tweens>(std::make_unique<engine::Tweens>());
         scenes::RegisterAvatarFxTemplates(app);
         engine::Screen::SetSize(1280, 720);
-        sounds = SceneObject::Create("audio")->AddComponent<FakeSoundPlayer>();
+        sounds = static_cast<FakeSoundPlayer*>(
+            &app.Add<Tavokit::ISoundPlayer>(std::make_unique<FakeSoundPlayer>()));
 
         engine::BuildScope scope;
         SceneObject* canvas = ui::CreateUIObject("canvas");

@@ -26,7 +26,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/standalone_input_module.h"
 #include "platform/ui/ui_system.h"
-#include "shell/data/save_user_data.h"
+#include "userdata/save_user_data.h"
 #include "tests/support/step_time.h"
 #include "world/objects/event_trigger.h"
 #include "world/objects/picking_world_object.h"

@@ -1,0 +1,29 @@
+#include "scenes/layer_links.h"
+
+#include <memory>
+
+#include "avatar/data/save_avatar_data.h"
+#include "game/avatar_count.h"
+#include "platform/core/app.h"
+#include "userdata/i_audio_sound_player.h"
+
+namespace scenes {
+
+namespace {
+
+class SavedAvatarCount : public IAvatarCount {
+public:
+    int CountAvatar() const override {
+        SaveAvatarData* data = SaveAvatarData::Instance();
+        return data ? data->CountAvatar() : 0;
+    }
+};
+
+}  // namespace
+
+void LinkGameLayers(engine::App& app) {
+    app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
+    app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
+}
+
+}  // namespace scenes

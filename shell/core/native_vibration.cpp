@@ -1,7 +1,0 @@
-#include "shell/core/native_vibration.h"
-
-#include "platform/services/vibrator.h"
-
-void NativeVibration::Vibrate(std::int64_t milliseconds) {
-    if (engine::Vibrator* vibrator = engine::Vibrator::Current()) vibrator->Vibrate(milliseconds);
-}
