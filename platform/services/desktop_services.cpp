@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/services/ads_overlay.h"
+#include "platform/services/ads_sim/ads_overlay.h"
+#include "platform/services/ads_sim/mobile_ads_sim.h"
+#include "platform/services/ads_sim/video_ads_sim.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
 #include "platform/services/gallery.h"
-#include "platform/services/mobile_ads_sim.h"
 #include "platform/services/share.h"
 #include "platform/services/vibrator.h"
-#include "platform/services/video_ads_sim.h"
 
 namespace engine {
 

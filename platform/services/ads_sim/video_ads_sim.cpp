@@ -1,25 +1,8 @@
-#include "platform/services/video_ads_sim.h"
+#include "platform/services/ads_sim/video_ads_sim.h"
 
 #include "platform/core/log.h"
 
 namespace engine {
-
-const char* ShowResultName(ShowResult result) {
-    switch (result) {
-        case ShowResult::Failed:
-            return "Failed";
-        case ShowResult::Skipped:
-            return "Skipped";
-        case ShowResult::Finished:
-            return "Finished";
-    }
-    return "Failed";
-}
-
-VideoAdsNetwork* VideoAdsNetwork::Current() {
-    App* app = App::TryCurrent();
-    return app ? app->Get<VideoAdsNetwork>() : nullptr;
-}
 
 namespace {
 constexpr const char* kBannerPlacement = "banner";

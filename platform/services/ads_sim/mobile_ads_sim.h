@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/services/ads_fill.h"
-#include "platform/services/ads_overlay.h"
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_fill.h"
+#include "platform/services/ads_sim/ads_overlay.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 #include "platform/services/mobile_ads.h"
 
 namespace engine {

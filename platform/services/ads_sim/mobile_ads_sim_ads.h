@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/services/mobile_ads.h"
-#include "platform/services/mobile_ads_sim.h"
+#include "platform/services/ads_sim/mobile_ads_sim.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/services/mobile_ads_sim.h"
+#include "platform/services/ads_sim/mobile_ads_sim.h"
 
-#include "platform/services/mobile_ads_sim_ads.h"
+#include "platform/services/ads_sim/mobile_ads_sim_ads.h"
 
 namespace engine {
 
@@ -10,11 +10,6 @@ std::uint64_t KindSeed(std::uint64_t seed, AdKind kind) {
     return seed * 0x100000001b3ULL + static_cast<std::uint64_t>(kind) + 1;
 }
 }  // namespace
-
-MobileAdsNetwork* MobileAdsNetwork::Current() {
-    App* app = App::TryCurrent();
-    return app ? app->Get<MobileAdsNetwork>() : nullptr;
-}
 
 MobileAdsSimulator::MobileAdsSimulator(const AdsSimConfig& config, AdsOverlay& overlay)
     : config_(config),

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/ads_fill.h"
-#include "platform/services/ads_overlay.h"
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_fill.h"
+#include "platform/services/ads_sim/ads_overlay.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 #include "platform/services/video_ads.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/services/mobile_ads_sim_ads.h"
+#include "platform/services/ads_sim/mobile_ads_sim_ads.h"
 
 #include "platform/core/log.h"
 
