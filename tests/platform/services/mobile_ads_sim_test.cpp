@@ -227,6 +227,30 @@ TEST_F(MobileBanner, LoadedBannerShowsAtItsPosition) {
     EXPECT_FLOAT_EQ(r.x + r.width / 2, 640) << "centred";
 }
 
+// Where a banner lies in the screen's free space: 0 flush left (top), 0.5 centred, 1 flush right
+// (bottom).
+struct BannerPlace {
+    AdPosition position;
+    float across, down;
+};
+
+TEST_F(MobileBanner, EachPositionPutsTheBannerAtItsEdgeOrCorner) {
+    const BannerPlace places[] = {{AdPosition::Top, 0.5f, 0},      {AdPosition::Bottom, 0.5f, 1},
+                                  {AdPosition::TopLeft, 0, 0},     {AdPosition::TopRight, 1, 0},
+                                  {AdPosition::BottomLeft, 0, 1},  {AdPosition::BottomRight, 1, 1},
+                                  {AdPosition::Center, 0.5f, 0.5f}};
+    for (const BannerPlace& place : places) {
+        SCOPED_TRACE(static_cast<int>(place.position));
+        auto banner = mobile->CreateBannerView("unit-b", AdSize::Banner(), place.position);
+        banner->LoadAd(AdRequest{});
+        Seconds(config.banner.loadSeconds);
+        Rect r;
+        ASSERT_TRUE(ui::ScreenRectOf(Find("ad_banner"), r));
+        EXPECT_FLOAT_EQ(r.x, place.across * (1280 - r.width));
+        EXPECT_FLOAT_EQ(r.y, place.down * (720 - r.height));
+    }
+}
+
 TEST_F(MobileBanner, HiddenBeforeLoadingStaysHidden) {
     auto banner = mobile->CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top);
     banner->LoadAd(AdRequest{});
