@@ -1,102 +1,110 @@
 #include "platform/services/ads_sim/mobile_ads_sim.h"
 
-#include "platform/services/ads_sim/mobile_ads_sim_ads.h"
+#include "platform/core/log.h"
 
 namespace engine {
 
 namespace {
-// Each kind draws from its own stream, so one kind's requests never shift another's answers.
-std::uint64_t KindSeed(std::uint64_t seed, AdKind kind) {
-    return seed * 0x100000001b3ULL + static_cast<std::uint64_t>(kind) + 1;
+
+// An ad object: its row in the simulator's table, which the simulator may outlive it by.
+template <class Interface>
+class SimAd : public Interface {
+public:
+    explicit SimAd(long long row) : row_(row) {}
+    ~SimAd() override {
+        if (AdsSimulator* sim = AdsSimulator::Current()) sim->RemoveRow(row_);
+    }
+    void LoadAd(const AdRequest&) override {
+        if (AdsSimulator* sim = AdsSimulator::Current()) sim->Load(row_);
+    }
+    void Destroy() override {
+        if (AdsSimulator* sim = AdsSimulator::Current()) sim->Destroy(row_);
+    }
+
+protected:
+    bool Loaded() const {
+        AdsSimulator* sim = AdsSimulator::Current();
+        return sim && sim->IsLoaded(row_);
+    }
+    bool Present() {
+        AdsSimulator* sim = AdsSimulator::Current();
+        return sim && sim->Present(row_);
+    }
+    void SetVisible(bool visible) {
+        if (AdsSimulator* sim = AdsSimulator::Current()) sim->SetBannerVisible(row_, visible);
+    }
+
+    long long row_;
+};
+
+class SimBannerView final : public SimAd<BannerView> {
+public:
+    using SimAd::SimAd;
+    void Show() override { SetVisible(true); }
+    void Hide() override { SetVisible(false); }
+};
+
+class SimInterstitialAd final : public SimAd<InterstitialAd> {
+public:
+    using SimAd::SimAd;
+    bool IsLoaded() const override { return Loaded(); }
+    void Show() override {
+        if (!Loaded()) {
+            LogWarning("ads: the interstitial is not loaded and is not shown");
+            return;
+        }
+        Present();
+    }
+};
+
+class SimRewardedAd final : public SimAd<RewardedAd> {
+public:
+    using SimAd::SimAd;
+    bool IsLoaded() const override { return Loaded(); }
+    void Show() override {
+        if (!Loaded()) {
+            OnAdFailedToShow.Invoke(AdError{"The ad is not ready to be shown."});
+        } else if (!Present()) {
+            OnAdFailedToShow.Invoke(AdError{"Another ad is showing."});
+        }
+    }
+};
+
+// The screen anchor of each banner position, in the order of AdPosition.
+constexpr std::array<Vec2, 7> kAnchors{
+    {{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0.5f, 0.5f}}};
+
+Vec2 AnchorOf(AdPosition position) {
+    const auto i = static_cast<size_t>(position);
+    return i < kAnchors.size() ? kAnchors[i] : kAnchors[0];
 }
+
 }  // namespace
 
-MobileAdsSimulator::MobileAdsSimulator(const AdsSimConfig& config, AdsOverlay& overlay)
-    : config_(config),
-      overlay_(overlay),
-      fill_{FillDecider(config.banner.fill, KindSeed(config.seed, AdKind::Banner)),
-            FillDecider(config.interstitial.fill, KindSeed(config.seed, AdKind::Interstitial)),
-            FillDecider(config.rewarded.fill, KindSeed(config.seed, AdKind::Rewarded)),
-            FillDecider(config.video.fill, KindSeed(config.seed, AdKind::Video))},
-      alive_(std::make_shared<MobileAdsSimulator*>(this)) {}
-
-MobileAdsSimulator::~MobileAdsSimulator() = default;
+template <class Handle>
+std::shared_ptr<Handle> MobileAdsSimulator::Make(AdKind kind, const std::string& adUnitId,
+                                                 Vec2 anchor) {
+    created_[static_cast<size_t>(kind)]++;
+    AdRow& row = sim_.AddRow(AdNetwork::Mobile, kind, adUnitId);
+    row.visible = true;  // a loaded banner shows unless hidden
+    row.anchor = anchor;
+    auto ad = std::make_shared<Handle>(row.id);
+    row.ad = ad;
+    return ad;
+}
 
 std::shared_ptr<BannerView> MobileAdsSimulator::CreateBannerView(const std::string& adUnitId,
-                                                                 AdSize size, AdPosition position) {
-    created_[static_cast<size_t>(AdKind::Banner)]++;
-    return std::make_shared<SimBannerView>(*this, adUnitId, size, position);
+                                                                 AdSize, AdPosition position) {
+    return Make<SimBannerView>(AdKind::Banner, adUnitId, AnchorOf(position));
 }
 
 std::shared_ptr<InterstitialAd> MobileAdsSimulator::CreateInterstitialAd(
     const std::string& adUnitId) {
-    created_[static_cast<size_t>(AdKind::Interstitial)]++;
-    return std::make_shared<SimInterstitialAd>(*this, adUnitId);
+    return Make<SimInterstitialAd>(AdKind::Interstitial, adUnitId);
 }
 
 std::shared_ptr<RewardedAd> MobileAdsSimulator::CreateRewardedAd(const std::string& adUnitId) {
-    created_[static_cast<size_t>(AdKind::Rewarded)]++;
-    return std::make_shared<SimRewardedAd>(*this, adUnitId);
-}
-
-void MobileAdsSimulator::RequestLoad(AdKind kind, std::weak_ptr<SimLoadTarget> target,
-                                     long long generation) {
-    const bool fills = fill_[static_cast<size_t>(kind)].NextRequestFills();
-    const double dueAt = App::Current().time().unscaledTime + config_.Kind(kind).loadSeconds;
-    pending_.push_back({std::move(target), generation, dueAt, fills});
-}
-
-void MobileAdsSimulator::OnAdvanceAsync() {
-    if (pending_.empty()) return;
-    const double now = App::Current().time().unscaledTime;
-    // Finished loads leave the list before anyone hears of them: listeners start new loads.
-    std::vector<PendingLoad> due;
-    for (size_t i = 0; i < pending_.size();) {
-        if (pending_[i].dueAt <= now + kAdsClockSlack) {
-            due.push_back(std::move(pending_[i]));
-            pending_.erase(pending_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
-    for (PendingLoad& load : due) {
-        // Held while its events run, so a listener may drop the ad it hears.
-        if (std::shared_ptr<SimLoadTarget> target = load.target.lock()) {
-            target->FinishLoad(load.generation, load.fills);
-        }
-    }
-}
-
-Vec2 AnchorOf(AdPosition position) {
-    switch (position) {
-        case AdPosition::Top:
-            return {0.5f, 1};
-        case AdPosition::Bottom:
-            return {0.5f, 0};
-        case AdPosition::TopLeft:
-            return {0, 1};
-        case AdPosition::TopRight:
-            return {1, 1};
-        case AdPosition::BottomLeft:
-            return {0, 0};
-        case AdPosition::BottomRight:
-            return {1, 0};
-        case AdPosition::Center:
-            return {0.5f, 0.5f};
-    }
-    return {0.5f, 1};
-}
-
-void MobileAdsSimulator::ShowBanner(const void* owner, AdPosition position) {
-    bannerOwner_ = owner;
-    overlay_.ShowBanner(BannerSlot::Mobile, AnchorOf(position), "Test ad: banner");
-}
-
-void MobileAdsSimulator::HideBanner(const void* owner) {
-    // A banner that lost the slot to a newer one must not hide the newer one.
-    if (owner != bannerOwner_) return;
-    bannerOwner_ = nullptr;
-    overlay_.HideBanner(BannerSlot::Mobile);
+    return Make<SimRewardedAd>(AdKind::Rewarded, adUnitId);
 }
 
 }  // namespace engine

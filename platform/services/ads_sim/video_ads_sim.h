@@ -1,22 +1,19 @@
 #pragma once
-// The desktop stand-in for the video ads network. Once initialised, each placement loads by
-// itself after its kind's load time and fills by its kind's rule: "rewardedVideo" follows the
-// rewarded settings, "video" the video settings, "banner" the banner settings. A placement that
-// found no ad asks again after `retry_seconds`; a shown video loads the next one.
-#include <map>
-#include <memory>
+// The video ads network's face of the desktop simulator. Once initialised, each placement is a
+// row of the simulator's table (ads_simulator.h) that loads by itself after its kind's load
+// time and fills by its kind's rule: "rewardedVideo" follows the rewarded settings, "video" the
+// video settings, "banner" the banner settings. A placement that found no ad asks again after
+// `retry_seconds`; a shown video loads the next one.
 #include <string>
 
-#include "platform/services/ads_sim/ads_fill.h"
-#include "platform/services/ads_sim/ads_overlay.h"
-#include "platform/services/ads_sim/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_simulator.h"
 #include "platform/services/video_ads.h"
 
 namespace engine {
 
 class VideoAdsSimulator : public VideoAdsNetwork {
 public:
-    VideoAdsSimulator(const AdsSimConfig& config, AdsOverlay& overlay);
+    explicit VideoAdsSimulator(AdsSimulator& sim) : sim_(sim) {}
 
     bool isSupported() const override { return true; }
     void Initialize(const std::string& gameId, bool testMode) override;
@@ -29,38 +26,21 @@ public:
     void ShowBanner(const std::string& placementId) override;
     void HideBanner(bool destroy = false) override;
 
-    void OnAdvanceAsync() override;
-
     // What the simulator has seen, for tests.
-    int loadRequests(AdKind kind) const;
+    int loadRequests(AdKind kind) const { return sim_.loadRequests(AdNetwork::Video, kind); }
     const std::string& gameId() const { return gameId_; }
     bool testMode() const { return testMode_; }
     BannerPosition bannerPosition() const { return bannerPosition_; }
 
 private:
-    enum class State { Loading = 0, Ready = 1, NoFill = 2, Showing = 3 };
-    struct Placement {
-        AdKind kind;
-        State state = State::Loading;
-        double dueAt = 0;
-        bool fills = false;
-    };
+    // The placement's row once initialised; null before, or for an unknown name.
+    const AdRow* Placement(const std::string& placementId) const;
 
-    void StartLoad(Placement& p, double delay);
-    void EndShow(const std::string& placementId, AdEnd how, const ResultCallback& callback);
-
-    AdsSimConfig config_;
-    AdsOverlay& overlay_;
-    std::map<AdKind, FillDecider> fill_;
-    std::map<std::string, Placement> placements_;
+    AdsSimulator& sim_;
     bool initialized_ = false;
     bool testMode_ = false;
     std::string gameId_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
-    bool bannerShown_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
-
-Vec2 AnchorOf(BannerPosition position);
 
 }  // namespace engine

@@ -43,10 +43,11 @@ protected:
     // Adds the overlay and both networks with `config`.
     void Start(const AdsSimConfig& config) {
         overlay = &app.Add(std::make_unique<AdsOverlay>());
+        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(config, *overlay));
         mobile = static_cast<MobileAdsSimulator*>(
-            &app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(config, *overlay)));
+            &app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim)));
         video = static_cast<VideoAdsSimulator*>(
-            &app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(config, *overlay)));
+            &app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(sim)));
     }
 
     void Frames(int n = 1) {
