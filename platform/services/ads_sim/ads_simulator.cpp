@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -60,22 +61,12 @@ AdRow& AdsSimulator::AddRow(AdNetwork network, AdKind kind, std::string unit) {
 }
 
 void AdsSimulator::RemoveRow(long long id) {
-    auto it = rows_.find(id);
-    if (it == rows_.end()) return;
-    // Gone before the overlay hears of it, so the picture's end tells no one.
-    AdRow row = std::move(it->second);
-    rows_.erase(it);
-    if (row.kind == AdKind::Banner) {
-        row.state = AdState::Destroyed;
-        ApplyBanner(row);
-    } else if (row.state == AdState::Showing) {
-        overlay_.DismissFullScreen();
-    }
+    Destroy(id);
+    rows_.erase(id);
 }
 
 AdRow* AdsSimulator::Find(long long id) {
-    auto it = rows_.find(id);
-    return it == rows_.end() ? nullptr : &it->second;
+    return const_cast<AdRow*>(std::as_const(*this).Find(id));
 }
 
 const AdRow* AdsSimulator::Find(long long id) const {
