@@ -309,4 +309,35 @@ TEST_F(AdsSimFixture, NewerLoadReplacesAnOlderOneOfTheSameAd) {
     EXPECT_EQ(log, Log{"loaded"});
 }
 
+TEST(MobileSimLifetime, AdsThatOutliveTheirNetworkDoNothingAndShowNothing) {
+    std::shared_ptr<BannerView> banner;
+    std::shared_ptr<RewardedAd> rewarded;
+    {
+        App app;
+        app.log().SetEnabled(false);
+        AdsOverlay& overlay = app.Add(std::make_unique<AdsOverlay>());
+        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(Config(), overlay));
+        auto& mobile = app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim));
+        banner = mobile.CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top);
+        rewarded = mobile.CreateRewardedAd("unit-r");
+        banner->LoadAd(AdRequest{});
+        rewarded->LoadAd(AdRequest{});
+        testsupport::StepSeconds(app, 1);
+        ASSERT_TRUE(rewarded->IsLoaded());
+    }
+    Log log;
+    rewarded->OnAdFailedToShow.Add([&](const AdError&) { log.push_back("failed_to_show"); });
+    rewarded->OnAdOpening.Add([&] { log.push_back("opening"); });
+    EXPECT_FALSE(rewarded->IsLoaded());
+    rewarded->Show();
+    rewarded->LoadAd(AdRequest{});
+    banner->Hide();
+    banner->Show();
+    banner->LoadAd(AdRequest{});
+    banner->Destroy();
+    EXPECT_EQ(log, Log{"failed_to_show"}) << "the game hears that it cannot be shown";
+    banner.reset();
+    rewarded.reset();
+}
+
 }  // namespace
