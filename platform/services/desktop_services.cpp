@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "platform/services/ads_overlay.h"
+#include "platform/services/ads_sim/ads_overlay.h"
+#include "platform/services/ads_sim/ads_simulator.h"
+#include "platform/services/ads_sim/mobile_ads_sim.h"
+#include "platform/services/ads_sim/video_ads_sim.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
 #include "platform/services/gallery.h"
-#include "platform/services/mobile_ads_sim.h"
 #include "platform/services/share.h"
 #include "platform/services/vibrator.h"
-#include "platform/services/video_ads_sim.h"
 
 namespace engine {
 
@@ -21,8 +22,10 @@ void AddDesktopServices(App& app, const DesktopServiceOptions& options) {
     app.Add(std::make_unique<Gallery>(options.picturesFolder, options.galleryPermissionGranted));
     AdsOverlay& overlay = app.Add(
         std::make_unique<AdsOverlay>(Vec2{options.ads.bannerWidth, options.ads.bannerHeight}));
-    app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(options.ads, overlay));
-    app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(options.ads, overlay));
+    // The networks after the simulator they forward to, so they go first.
+    AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(options.ads, overlay));
+    app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim));
+    app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(sim));
 }
 
 AdsSimConfig LoadRunAdsConfig(const std::filesystem::path& resourceFolder,

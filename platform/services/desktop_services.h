@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/app.h"
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 
 namespace engine {
 

@@ -79,6 +79,8 @@ TEST_F(Manager, DebugPanelIsHiddenUnlessAskedFor) {
 struct PanelCase {
     const char* button;
     std::function<void(AdsFixture&)> check;
+    // Taps `btn_ads_banner_show` first, so a button that takes the banner down has one to take.
+    bool bannerFirst = false;
 };
 
 class DebugPanel : public AdsFixture, public ::testing::WithParamInterface<PanelCase> {};
@@ -88,6 +90,10 @@ TEST_P(DebugPanel, EachButtonCallsItsOperation) {
          [](AdsManager& a, PrimaryAdsManager&, VideoAdsManager&) { a.UsingDebugUI = true; });
     Seconds(0.6);
     ASSERT_NE(Find("ads_debug_panel"), nullptr);
+    if (GetParam().bannerFirst) {
+        ASSERT_TRUE(Tap("btn_ads_banner_show"));
+        ASSERT_NE(Find("ad_banner"), nullptr);
+    }
     ASSERT_TRUE(Tap(GetParam().button));
     GetParam().check(*this);
 }
@@ -109,9 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"btn_ads_banner_show",
                                 [](AdsFixture& f) { EXPECT_NE(f.Find("ad_banner"), nullptr); }},
                       PanelCase{"btn_ads_banner_hide",
-                                [](AdsFixture& f) { EXPECT_EQ(f.Find("ad_banner"), nullptr); }},
+                                [](AdsFixture& f) { EXPECT_EQ(f.Find("ad_banner"), nullptr); },
+                                true},
                       PanelCase{"btn_ads_banner_destroy",
-                                [](AdsFixture& f) { EXPECT_EQ(f.Find("ad_banner"), nullptr); }}),
+                                [](AdsFixture& f) { EXPECT_EQ(f.Find("ad_banner"), nullptr); },
+                                true}),
     [](const auto& info) { return std::string(info.param.button); });
 
 struct PanelScreenCase {

@@ -1,7 +1,7 @@
 // ads.json: fill rules, times and their defaults; a bad file leaves the defaults. The fill
 // decider follows its rule request by request, deterministically for a seed.
-#include "platform/services/ads_fill.h"
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_fill.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 #include "services_fixture.h"
 
 using namespace services_test;

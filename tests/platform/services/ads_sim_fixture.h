@@ -10,9 +10,9 @@
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
-#include "platform/services/ads_overlay.h"
-#include "platform/services/mobile_ads_sim.h"
-#include "platform/services/video_ads_sim.h"
+#include "platform/services/ads_sim/ads_overlay.h"
+#include "platform/services/ads_sim/mobile_ads_sim.h"
+#include "platform/services/ads_sim/video_ads_sim.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/standalone_input_module.h"
 #include "platform/ui/ui_query.h"
@@ -43,10 +43,11 @@ protected:
     // Adds the overlay and both networks with `config`.
     void Start(const AdsSimConfig& config) {
         overlay = &app.Add(std::make_unique<AdsOverlay>());
+        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(config, *overlay));
         mobile = static_cast<MobileAdsSimulator*>(
-            &app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(config, *overlay)));
+            &app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim)));
         video = static_cast<VideoAdsSimulator*>(
-            &app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(config, *overlay)));
+            &app.Add<VideoAdsNetwork>(std::make_unique<VideoAdsSimulator>(sim)));
     }
 
     void Frames(int n = 1) {

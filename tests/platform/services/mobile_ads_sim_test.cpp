@@ -227,6 +227,30 @@ TEST_F(MobileBanner, LoadedBannerShowsAtItsPosition) {
     EXPECT_FLOAT_EQ(r.x + r.width / 2, 640) << "centred";
 }
 
+// Where a banner lies in the screen's free space: 0 flush left (top), 0.5 centred, 1 flush right
+// (bottom).
+struct BannerPlace {
+    AdPosition position;
+    float across, down;
+};
+
+TEST_F(MobileBanner, EachPositionPutsTheBannerAtItsEdgeOrCorner) {
+    const BannerPlace places[] = {{AdPosition::Top, 0.5f, 0},      {AdPosition::Bottom, 0.5f, 1},
+                                  {AdPosition::TopLeft, 0, 0},     {AdPosition::TopRight, 1, 0},
+                                  {AdPosition::BottomLeft, 0, 1},  {AdPosition::BottomRight, 1, 1},
+                                  {AdPosition::Center, 0.5f, 0.5f}};
+    for (const BannerPlace& place : places) {
+        SCOPED_TRACE(static_cast<int>(place.position));
+        auto banner = mobile->CreateBannerView("unit-b", AdSize::Banner(), place.position);
+        banner->LoadAd(AdRequest{});
+        Seconds(config.banner.loadSeconds);
+        Rect r;
+        ASSERT_TRUE(ui::ScreenRectOf(Find("ad_banner"), r));
+        EXPECT_FLOAT_EQ(r.x, place.across * (1280 - r.width));
+        EXPECT_FLOAT_EQ(r.y, place.down * (720 - r.height));
+    }
+}
+
 TEST_F(MobileBanner, HiddenBeforeLoadingStaysHidden) {
     auto banner = mobile->CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top);
     banner->LoadAd(AdRequest{});
@@ -283,6 +307,37 @@ TEST_F(AdsSimFixture, NewerLoadReplacesAnOlderOneOfTheSameAd) {
     banner->LoadAd(AdRequest{});
     Seconds(1);
     EXPECT_EQ(log, Log{"loaded"});
+}
+
+TEST(MobileSimLifetime, AdsThatOutliveTheirNetworkDoNothingAndShowNothing) {
+    std::shared_ptr<BannerView> banner;
+    std::shared_ptr<RewardedAd> rewarded;
+    {
+        App app;
+        app.log().SetEnabled(false);
+        AdsOverlay& overlay = app.Add(std::make_unique<AdsOverlay>());
+        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(Config(), overlay));
+        auto& mobile = app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim));
+        banner = mobile.CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top);
+        rewarded = mobile.CreateRewardedAd("unit-r");
+        banner->LoadAd(AdRequest{});
+        rewarded->LoadAd(AdRequest{});
+        testsupport::StepSeconds(app, 1);
+        ASSERT_TRUE(rewarded->IsLoaded());
+    }
+    Log log;
+    rewarded->OnAdFailedToShow.Add([&](const AdError&) { log.push_back("failed_to_show"); });
+    rewarded->OnAdOpening.Add([&] { log.push_back("opening"); });
+    EXPECT_FALSE(rewarded->IsLoaded());
+    rewarded->Show();
+    rewarded->LoadAd(AdRequest{});
+    banner->Hide();
+    banner->Show();
+    banner->LoadAd(AdRequest{});
+    banner->Destroy();
+    EXPECT_EQ(log, Log{"failed_to_show"}) << "the game hears that it cannot be shown";
+    banner.reset();
+    rewarded.reset();
 }
 
 }  // namespace

@@ -175,4 +175,30 @@ TEST_F(VideoSim, BannerPlacementShowsAtTheBannerPositionAndHides) {
     EXPECT_FALSE(video->IsReady("banner")) << "destroying loads a new one";
 }
 
+TEST_F(VideoSim, EachBannerPositionPutsTheBannerAtItsEdgeOrCorner) {
+    // Where the banner lies in the screen's free space: 0 flush left (top), 0.5 centred, 1 flush
+    // right (bottom).
+    struct Place {
+        BannerPosition position;
+        float across, down;
+    };
+    const Place places[] = {
+        {BannerPosition::TopLeft, 0, 0},         {BannerPosition::TopCenter, 0.5f, 0},
+        {BannerPosition::TopRight, 1, 0},        {BannerPosition::BottomLeft, 0, 1},
+        {BannerPosition::BottomCenter, 0.5f, 1}, {BannerPosition::BottomRight, 1, 1},
+        {BannerPosition::Center, 0.5f, 0.5f}};
+    Init();
+    Seconds(0.3);
+    for (const Place& place : places) {
+        SCOPED_TRACE(static_cast<int>(place.position));
+        video->SetBannerPosition(place.position);
+        video->ShowBanner("banner");
+        Frames(1);
+        Rect r;
+        ASSERT_TRUE(ui::ScreenRectOf(Find("ad_banner"), r));
+        EXPECT_FLOAT_EQ(r.x, place.across * (1280 - r.width));
+        EXPECT_FLOAT_EQ(r.y, place.down * (720 - r.height));
+    }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/core/app.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
-#include "platform/services/ads_overlay_art.h"
+#include "platform/services/ads_sim/ads_overlay_art.h"
 
 namespace engine {
 

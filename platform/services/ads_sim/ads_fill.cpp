@@ -1,4 +1,4 @@
-#include "platform/services/ads_fill.h"
+#include "platform/services/ads_sim/ads_fill.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/services/ads_overlay_art.h"
+#include "platform/services/ads_sim/ads_overlay_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/resources/resource_catalogue.h"
-#include "platform/services/ads_overlay.h"
+#include "platform/services/ads_sim/ads_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"

@@ -1,4 +1,4 @@
-#include "platform/services/ads_overlay.h"
+#include "platform/services/ads_sim/ads_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"

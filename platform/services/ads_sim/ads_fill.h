@@ -3,7 +3,7 @@
 // (splitmix64), so a seed gives the same answers on every machine and library.
 #include <cstdint>
 
-#include "platform/services/ads_sim_config.h"
+#include "platform/services/ads_sim/ads_sim_config.h"
 
 namespace engine {
 

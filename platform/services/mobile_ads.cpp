@@ -1,0 +1,10 @@
+#include "platform/services/mobile_ads.h"
+
+namespace engine {
+
+MobileAdsNetwork* MobileAdsNetwork::Current() {
+    App* app = App::TryCurrent();
+    return app ? app->Get<MobileAdsNetwork>() : nullptr;
+}
+
+}  // namespace engine
