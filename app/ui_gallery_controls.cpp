@@ -1,4 +1,5 @@
-// The cards of things a player presses: buttons, round icon buttons, switches and a slider.
+// The cards of things a player presses: the game's text and round buttons, its switches and a
+// slider.
 #include <string>
 
 #include "app/ui_gallery_parts.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "shell/look/art_widgets.h"
 
 namespace app::gallery {
 
@@ -24,7 +26,7 @@ struct TextButtonSpec {
 struct IconSpec {
     const char* name;
     const char* glyph;
-    unsigned tint;
+    engine::Color tint;
 };
 
 void PressReports(ui::Button* button, const Status& status) {
@@ -37,42 +39,38 @@ void PressReports(ui::Button* button, const Status& status) {
 void BuildButtonsCard(engine::SceneObject* sheet, const Status& status) {
     engine::SceneObject* body = CreateCard("card_buttons", sheet, "Buttons");
 
-    static constexpr TextButtonSpec kButtons[] = {
-        {"gallery_btn_primary", "ui/btn_primary", "OK", -76, 70, true},
-        {"gallery_btn_secondary", "ui/btn_secondary", "Cancel", 76, 70, true},
-        {"gallery_btn_danger", "ui/btn_danger", "Delete", -76, 6, true},
-        {"gallery_btn_disabled", "ui/btn_plain", "Locked", 76, 6, false},
+    const TextButtonSpec buttons[] = {
+        {"gallery_btn_primary", kSkin.sprite.buttonPrimary, "OK", -76, 70, true},
+        {"gallery_btn_secondary", kSkin.sprite.buttonSecondary, "Cancel", 76, 70, true},
+        {"gallery_btn_danger", kSkin.sprite.buttonDanger, "Delete", -76, 6, true},
+        {"gallery_btn_disabled", kSkin.sprite.buttonPlain, "Locked", 76, 6, false},
     };
-    ui::LabelStyle label;
-    label.fontSize = 24;
-    label.outline = Hex(kInk).WithAlpha(0.6f);  // white on bright art needs an edge to read
-    for (const TextButtonSpec& spec : kButtons) {
+    for (const TextButtonSpec& spec : buttons) {
         ui::Button* b =
-            ui::CreateTextButton(spec.name, body, Art(spec.art), spec.label, {140, 56}, label);
-        PlaceAt(b->sceneObject(), spec.x, spec.y);
+            look::TextButton<ui::Button>(spec.name, body, spec.art, spec.label, {spec.x, spec.y},
+                                         {140, 56}, "", kSkin.text.smallButtonLabel);
         b->SetInteractable(spec.interactable);
         PressReports(b, status);
     }
 
     // Round icon buttons in a row that a layout group spaces.
     engine::SceneObject* row = ui::CreateUIObject("gallery_icon_row", body);
-    ui::RectOf(row)->SetSizeDelta({300, 56});
-    PlaceAt(row, 0, -72);
+    ui::RectOf(row)->Place({0, -72}, {300, 56});
     auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
     layout->spacing = 6;
     layout->childAlignment = ui::TextAnchor::MiddleCenter;
 
-    static constexpr IconSpec kIcons[] = {
-        {"gallery_icon_home", "ui/icon_home", 0x6cc4ff},
-        {"gallery_icon_settings", "ui/icon_settings", 0x7fd66b},
-        {"gallery_icon_star", "ui/icon_star", 0xffd23f},
-        {"gallery_icon_trash", "ui/icon_trash", 0xff7b7b},
-        {"gallery_icon_share", "ui/icon_share", 0xb18cff},
+    const IconSpec icons[] = {
+        {"gallery_icon_home", kSkin.icon.home, kSkin.color.sky},
+        {"gallery_icon_settings", kSkin.icon.settings, kSkin.color.grass},
+        {"gallery_icon_star", kSkin.icon.star, kSkin.color.sun},
+        {"gallery_icon_trash", kSkin.icon.trash, kSkin.color.coral},
+        {"gallery_icon_share", kSkin.icon.share, kSkin.color.grape},
     };
-    for (const IconSpec& spec : kIcons) {
-        ui::Button* b = ui::CreateIconButton(spec.name, row, Art("ui/btn_round"), Art(spec.glyph),
-                                             56, Hex(spec.tint));
-        PressReports(b, status);
+    for (const IconSpec& spec : icons) {
+        PressReports(
+            look::RoundButton<ui::Button>(spec.name, row, spec.glyph, {0, 0}, 56, spec.tint),
+            status);
     }
 }
 
@@ -86,30 +84,22 @@ void BuildSwitchesCard(engine::SceneObject* sheet, const Status& status) {
         bool on;
     };
     static constexpr ToggleSpec kToggles[] = {
-        {"gallery_toggle_a", "Music", 76, true},
-        {"gallery_toggle_b", "Vibration", 18, false},
+        {"gallery_toggle_a", "Music", 82, true},
+        {"gallery_toggle_b", "Vibration", 14, false},
     };
     for (const ToggleSpec& spec : kToggles) {
-        ui::Toggle* t =
-            ui::CreateToggle(spec.name, body, Art("ui/toggle_off"), Art("ui/toggle_on"), {90, 48});
-        PlaceAt(t->sceneObject(), -92, spec.y);
+        ui::Toggle* t = look::Switch(spec.name, body, {-84, spec.y});
         t->SetIsOnWithoutNotify(spec.on);
         std::string name = spec.name;
         t->onValueChanged.Add([status, name](bool on) { status.Changed(name, on ? "on" : "off"); });
-
-        ui::Text* caption = CreateCaption(std::string(spec.name) + "_label", body, spec.label, 24);
-        caption->alignment = ui::TextAnchor::MiddleLeft;
-        ui::RectOf(caption)->SetSizeDelta({170, 36});
-        PlaceAt(caption->sceneObject(), 52, spec.y);
+        look::Label(std::string(spec.name) + "_label", body, spec.label, kSkin.text.body,
+                    {66, spec.y}, {170, 36});
     }
 
-    ui::Text* readout = CreateCaption("gallery_slider_value", body, "Volume: 40", 22);
-    PlaceAt(readout->sceneObject(), 0, -36);
+    ui::Text* readout =
+        CreateCaption("gallery_slider_value", body, "Volume: 40", kSkin.text.caption, {0, -38});
 
-    ui::Slider* slider = ui::CreateSlider(
-        "gallery_slider", body,
-        {Art("ui/slider_track"), Art("ui/slider_fill"), Art("ui/slider_handle")}, {280, 32}, 48);
-    PlaceAt(slider->sceneObject(), 0, -80);
+    ui::Slider* slider = look::Slider("gallery_slider", body, {0, -84}, {280, 32});
     slider->SetMinValue(0);
     slider->SetMaxValue(100);
     slider->SetWholeNumbers(true);

@@ -1,14 +1,12 @@
 #pragma once
-// What the gallery's cards share: the art they load, the palette, and the status line that
-// says what was last pressed or changed (scripts read it through the dump).
-#include <memory>
+// What the gallery's cards share: the status line that says what was last pressed or changed
+// (scripts read it through the dump), and the card they sit on. Everything is drawn through the
+// game's skin (shell/look), as the game's screens are.
 #include <string>
 
 #include "platform/core/object.h"
-#include "platform/render/color.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/text.h"
-#include "platform/ui/widget_factory.h"
+#include "shell/look/skin.h"
 
 namespace engine {
 class SceneObject;
@@ -20,12 +18,7 @@ inline constexpr const char* kStatusName = "gallery_status";
 inline constexpr const char* kNothingYet = "Pressed: nothing yet";
 inline constexpr int kItemCount = 36;
 
-// A sprite of the packaged resources; null (a plain colour) when it is missing.
-ui::SpritePtr Art(const std::string& path);
-engine::Color Hex(unsigned rgb);
-
-// Dark ink for text on the light cards.
-inline constexpr unsigned kInk = 0x3a3f55;
+using look::kSkin;
 
 struct Status {
     engine::Ref<ui::Text> label;
@@ -41,10 +34,10 @@ struct Status {
 // A card's body: the area under its title, where its controls sit around the centre.
 engine::SceneObject* CreateCard(const std::string& name, engine::SceneObject* sheet,
                                 const std::string& title);
+// A line of `style` at `pos`, `width` wide and as tall as its font needs.
 ui::Text* CreateCaption(const std::string& name, engine::SceneObject* parent,
-                        const std::string& text, int fontSize = 20);
-// Places an object's centre `pos` from its parent's centre (y up).
-void PlaceAt(engine::SceneObject* o, float x, float y);
+                        const std::string& text, const look::TextStyle& style, engine::Vec2 pos,
+                        float width = 300);
 
 // The cards, in the order the sheet shows them.
 void BuildButtonsCard(engine::SceneObject* sheet, const Status& status);

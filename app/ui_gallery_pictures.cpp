@@ -3,26 +3,28 @@
 #include <string>
 
 #include "app/ui_gallery_parts.h"
+#include "kit/resources_ex.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/texture2d.h"
 #include "platform/resources/resource_catalogue.h"
 #include "platform/ui/image.h"
-#include "platform/ui/outline.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/soft_mask.h"
+#include "shell/look/art_widgets.h"
 
 namespace app::gallery {
 
 namespace {
 
 constexpr engine::Vec2 kCell{140, 70};
+// Sample pictures: two of the loading pictures the game shows.
+constexpr const char* kSamplePicture = "loading/loading_01";
+constexpr const char* kSampleMaskedPicture = "loading/loading_02";
 
 void Caption(engine::SceneObject* body, const std::string& name, const std::string& text, float x,
              float y) {
-    ui::Text* t = CreateCaption(name, body, text, 18);
-    ui::RectOf(t)->SetSizeDelta({kCell.x, 26});
-    PlaceAt(t->sceneObject(), x, y - kCell.y / 2 - 16);
+    look::Label(name, body, text, kSkin.text.fine, {x, y - kCell.y / 2 - 16}, {kCell.x, 26});
 }
 
 }  // namespace
@@ -31,31 +33,30 @@ void BuildImagesCard(engine::SceneObject* sheet) {
     engine::SceneObject* body = CreateCard("card_images", sheet, "Images");
     const float left = -76, right = 76, top = 58, bottom = -50;
 
-    ui::Image* simple = ui::CreateImage("gallery_image_simple", body, Art("ui/app_icon"), kCell);
+    ui::Image* simple =
+        look::Picture("gallery_image_simple", body, kSkin.sprite.appIcon, {left, top}, kCell);
     simple->preserveAspect = true;
-    PlaceAt(simple->sceneObject(), left, top);
     Caption(body, "caption_simple", "simple", left, top);
 
     ui::Image* sliced =
-        ui::CreateImage("gallery_image_sliced", body, Art("ui/panel_window"), kCell);
+        look::Picture("gallery_image_sliced", body, kSkin.sprite.panelWindow, {right, top}, kCell);
     sliced->type = ui::ImageType::Sliced;
     sliced->pixelsPerUnitMultiplier = 2;  // 48-pixel rims at 24 units fit a 70-unit height
-    PlaceAt(sliced->sceneObject(), right, top);
     Caption(body, "caption_sliced", "sliced", right, top);
 
-    ui::Image* tiled = ui::CreateImage("gallery_image_tiled", body, Art("ui/icon_star"), kCell);
+    ui::Image* tiled =
+        look::Picture("gallery_image_tiled", body, kSkin.icon.star, {left, bottom}, kCell);
     tiled->type = ui::ImageType::Tiled;
     tiled->pixelsPerUnitMultiplier = 2.5f;  // 96-pixel stars tile at 32 units
-    PlaceAt(tiled->sceneObject(), left, bottom);
     Caption(body, "caption_tiled", "tiled", left, bottom);
 
     engine::SceneObject* raw = ui::CreateUIObject("gallery_raw_image", body);
-    ui::RectOf(raw)->SetSizeDelta(kCell);
-    PlaceAt(raw, right, bottom);
+    ui::RectOf(raw)->Place({right, bottom}, kCell);
     ui::RawImage* rawImage = raw->AddComponent<ui::RawImage>();
     rawImage->raycastTarget = false;
+    // Straight from the catalogue: the kit's cache holds this path as the progress bar's sprite.
     if (auto* catalogue = engine::ResourceCatalogue::Current()) {
-        rawImage->texture = catalogue->Load<engine::Texture2D>("loading/loading_01");
+        rawImage->texture = catalogue->Load<engine::Texture2D>(kSamplePicture);
     }
     rawImage->uvRect = {0.2f, 0.25f, 0.6f, 0.5f};  // a window onto the middle of the picture
     Caption(body, "caption_raw", "raw image", right, bottom);
@@ -65,26 +66,18 @@ void BuildEffectsCard(engine::SceneObject* sheet) {
     engine::SceneObject* body = CreateCard("card_effects", sheet, "Masks and text");
 
     engine::SceneObject* mask = ui::CreateUIObject("gallery_soft_mask", body);
-    ui::RectOf(mask)->SetSizeDelta({290, 104});
-    PlaceAt(mask, 0, 60);
-    mask->AddComponent<ui::SoftMask>()->sprite = Art("ui/panel_plain");
+    ui::RectOf(mask)->Place({0, 60}, {290, 104});
+    mask->AddComponent<ui::SoftMask>()->sprite =
+        Tavokit::ResourcesEx::Load<engine::Sprite>(kSkin.sprite.panelPlain);
     // Larger than the mask, so the clipped edges show.
     ui::Image* picture =
-        ui::CreateImage("gallery_masked_picture", mask, Art("loading/loading_02"), {384, 216});
+        look::Picture("gallery_masked_picture", mask, kSampleMaskedPicture, {0, 0}, {384, 216});
     picture->raycastTarget = false;
 
-    ui::Text* label = CreateCaption("gallery_outlined", body, "Outlined label", 34);
-    label->fontStyle = ui::FontStyle::Bold;
-    label->color = Hex(0xffd23f);
-    ui::Outline* outline = label->sceneObject()->AddComponent<ui::Outline>();
-    outline->effectColor = Hex(kInk);
-    outline->effectDistance = {2, -2};
-    PlaceAt(label->sceneObject(), 0, -20);
-
-    ui::Text* rich =
-        CreateCaption("gallery_rich", body,
-                      "<b>bold</b>, <color=#ff7b7b>colour</color> and <size=30>size</size>", 22);
-    PlaceAt(rich->sceneObject(), 0, -76);
+    CreateCaption("gallery_outlined", body, "Outlined label", kSkin.text.showcase, {0, -20});
+    CreateCaption("gallery_rich", body,
+                  "<b>bold</b>, <color=#ff7b7b>colour</color> and <size=30>size</size>",
+                  kSkin.text.caption, {0, -76});
 }
 
 }  // namespace app::gallery

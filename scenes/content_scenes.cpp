@@ -4,6 +4,7 @@
 
 #include "game/main.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/game_scenes.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
@@ -64,16 +65,13 @@ struct SceneStyle {
 
 engine::SceneObject* BuildCommon(const SceneStyle& style, SceneButtons*& buttons) {
     engine::SceneObject* canvas = look::OverlayRoot("canvas", nullptr, 0);
-    auto* backdrop = look::Picture("background", canvas, "ui/white", {0, 0}, {0, 0});
-    look::StretchToParent(backdrop->sceneObject());
-    backdrop->color = style.backdrop;
-    auto* title = look::Label("title", canvas, style.title, 56, {0, -110}, {900, 120},
-                              ui::TextAnchor::MiddleCenter, look::kInk, ui::FontStyle::Normal);
-    ui::RectOf(title)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    look::Backdrop("background", canvas, style.backdrop, true);
+    auto* title = look::Label("title", canvas, style.title, look::kSkin.text.sceneTitle);
+    ui::RectOf(title)->Place({0.5f, 1}, {0, -110}, {900, 120});
 
-    auto* setting =
-        look::RoundButton<ui::Button>("btn_setting", canvas, "ui/icon_settings", {-80, -80}, 110);
-    ui::RectOf(setting)->SetAnchors({1, 1}, {1, 1});
+    auto* setting = look::RoundButton<ui::Button>("btn_setting", canvas, look::kSkin.icon.settings,
+                                                  {0, 0}, 110);
+    ui::RectOf(setting)->Place({1, 1}, {-80, -80}, {110, 110});
     buttons = canvas->AddComponent<SceneButtons>();
     buttons->settings = setting;
     return canvas;
@@ -82,17 +80,18 @@ engine::SceneObject* BuildCommon(const SceneStyle& style, SceneButtons*& buttons
 void BuildWorld(engine::Scene&) {
     SceneButtons* buttons = nullptr;
     engine::SceneObject* canvas =
-        BuildCommon({"scene_world", "Tavo Town", {0.80f, 0.92f, 0.98f, 1}}, buttons);
-    buttons->toAvatar = look::TextButton<ui::Button>("btn_to_avatar", canvas, "ui/btn_primary",
-                                                     "My Avatars", {0, -200}, {360, 110});
+        BuildCommon({"scene_world", "Tavo Town", look::kSkin.backdrop.world}, buttons);
+    buttons->toAvatar =
+        look::TextButton<ui::Button>("btn_to_avatar", canvas, look::kSkin.sprite.buttonPrimary,
+                                     "My Avatars", {0, -200}, {360, 110});
     canvas->AddComponent<TownMusic>();
     BuildPopupLayer(canvas);  // last: popups cover every button of the scene
 }
 
 void BuildSelectAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    engine::SceneObject* canvas =
-        BuildCommon({"scene_select_avatar", "Pick an avatar", {0.99f, 0.93f, 0.82f, 1}}, buttons);
+    engine::SceneObject* canvas = BuildCommon(
+        {"scene_select_avatar", "Pick an avatar", look::kSkin.backdrop.selectAvatar}, buttons);
     canvas->AddComponent<ScreenMusic>()->m_music = "bgm_select";
     BuildPopupLayer(canvas);
 }
@@ -100,7 +99,7 @@ void BuildSelectAvatar(engine::Scene&) {
 void BuildAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
     engine::SceneObject* canvas =
-        BuildCommon({"scene_avatar", "Avatar studio", {0.88f, 0.96f, 0.86f, 1}}, buttons);
+        BuildCommon({"scene_avatar", "Avatar studio", look::kSkin.backdrop.avatar}, buttons);
     canvas->AddComponent<ScreenMusic>()->m_music = "bgm_avatar";
     BuildPopupLayer(canvas);
 }

@@ -44,9 +44,9 @@ void BuildDebugPanel(TavoSDK::AdsManager& manager, engine::SceneObject* root) {
     float y = kDebugButtonStep * (std::size(kDebugButtons) - 1) / 2.0f;
     for (const DebugButton& b : kDebugButtons) {
         ui::Button* button = look::TextButton<ui::Button>(
-            b.name, panel, "ui/btn_secondary", b.label,
-            {kDebugPanelMargin + kDebugButtonSize.x / 2, y}, kDebugButtonSize);
-        ui::RectOf(button)->SetAnchors({0, 0.5f}, {0, 0.5f});
+            b.name, panel, look::kSkin.sprite.buttonSecondary, b.label, {0, 0}, kDebugButtonSize);
+        ui::RectOf(button)->Place({0, 0.5f}, {kDebugPanelMargin + kDebugButtonSize.x / 2, y},
+                                  kDebugButtonSize);
         button->onClick.Add([target = engine::Ref<TavoSDK::AdsManager>(&manager), b] {
             if (target) (target.get()->*b.action)();
         });

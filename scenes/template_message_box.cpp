@@ -1,14 +1,16 @@
 // "TavoMessageBox": a dim over the game, a cream panel with the title and the message, and the
 // two button rows; the box shows the row its button type asks for.
 #include "kit/tavo_message_box.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/kit_template_builders.h"
 #include "shell/look/art_widgets.h"
 
 namespace scenes {
 
 namespace {
+using look::kSkin;
 constexpr ui::Vec2 kPanelSize{640, 440};
-constexpr ui::Vec2 kButtonSize{240, 96};
 constexpr float kButtonRowY = -118;
 constexpr float kTwoButtonOffsetX = 136;
 }  // namespace
@@ -20,27 +22,26 @@ engine::SceneObject* BuildMessageBoxTemplate(engine::SceneObject* parent) {
     look::Blocker(root)->sceneObject()->SetName("message_box_cover");  // as scripts name it
 
     engine::SceneObject* panel =
-        look::Picture("panel", root, "ui/panel_message", {0, 0}, kPanelSize)->sceneObject();
+        look::Picture("panel", root, kSkin.sprite.panelMessage, {0, 0}, kPanelSize)->sceneObject();
 
-    ui::Text* title = look::Label("txt_title", panel, "", 42, {0, 150}, {560, 60});
-    box->txt_title = title;
+    box->txt_title =
+        look::Label("txt_title", panel, "", kSkin.text.dialogTitle, {0, 150}, {560, 60});
+    box->txt_msg = look::Label("txt_msg", panel, "", kSkin.text.dialogMessage, {0, 36}, {540, 140});
 
-    ui::Text* msg = look::Label("txt_msg", panel, "", 32, {0, 36}, {540, 140},
-                                ui::TextAnchor::MiddleCenter, look::kInk, ui::FontStyle::Normal);
-    box->txt_msg = msg;
-
+    const ui::Vec2 buttonSize = kSkin.metric.dialogButton;
     engine::SceneObject* one = ui::CreateUIObject("one_button", panel);
-    look::StretchToParent(one);
-    box->m_btn_one_ok = look::TextButton<ui::Button>("btn_ok", one, "ui/btn_primary", "OK",
-                                                     {0, kButtonRowY}, kButtonSize);
+    ui::RectOf(one)->Fill();
+    box->m_btn_one_ok = look::TextButton<ui::Button>("btn_ok", one, kSkin.sprite.buttonPrimary,
+                                                     "OK", {0, kButtonRowY}, buttonSize);
 
     engine::SceneObject* two = ui::CreateUIObject("two_buttons", panel);
-    look::StretchToParent(two);
-    box->m_btn_two_ok = look::TextButton<ui::Button>(
-        "btn_ok", two, "ui/btn_primary", "OK", {-kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
+    ui::RectOf(two)->Fill();
+    box->m_btn_two_ok =
+        look::TextButton<ui::Button>("btn_ok", two, kSkin.sprite.buttonPrimary, "OK",
+                                     {-kTwoButtonOffsetX, kButtonRowY}, buttonSize);
     box->m_btn_two_cancel =
-        look::TextButton<ui::Button>("btn_cancel", two, "ui/btn_secondary", "Cancel",
-                                     {kTwoButtonOffsetX, kButtonRowY}, kButtonSize);
+        look::TextButton<ui::Button>("btn_cancel", two, kSkin.sprite.buttonSecondary, "Cancel",
+                                     {kTwoButtonOffsetX, kButtonRowY}, buttonSize);
     return root;
 }
 

@@ -118,6 +118,20 @@ void RectTransform::SetOffsetMax(Vec2 v) {
     SetAnchoredPosition({min.x + size.x * pivot_.x, min.y + size.y * pivot_.y});
 }
 
+void RectTransform::Fill(const Insets& insets) {
+    SetAnchors({0, 0}, {1, 1});
+    SetPivot(kCentre);
+    SetSizeDelta({-(insets.left + insets.right), -(insets.bottom + insets.top)});
+    SetAnchoredPosition({(insets.left - insets.right) * 0.5f, (insets.bottom - insets.top) * 0.5f});
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
+    SetAnchors(anchor, anchor);
+    SetPivot(pivot);
+    SetSizeDelta(size);
+    SetAnchoredPosition(position);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect parent = parentRect();
     Vec2 d = sizeDelta_;

@@ -19,6 +19,14 @@ using engine::Rect;
 using engine::Vec2;
 using engine::Vec3;
 
+// How far a filling rect stays in from each edge of its parent.
+struct Insets {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    static constexpr Insets All(float v) { return {v, v, v, v}; }
+};
+
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+
 // Components on a rect transform's object that want to hear when its rect changes size or
 // place (layout groups, text labels, scroll views).
 class RectChangeListener {
@@ -51,6 +59,13 @@ public:
     Vec2 offsetMax() const;
     void SetOffsetMin(Vec2 v);
     void SetOffsetMax(Vec2 v);
+
+    // Placement, the one way screens and widgets put a rect in its parent. Fill: the parent's
+    // rect less `insets`, pivot at the centre. Place: `size`, with the pivot `position` away
+    // from the parent's point `anchor` (fractions of its rect; the centre unless given).
+    void Fill(const Insets& insets = {});
+    void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = kCentre);
+    void Place(Vec2 position, Vec2 size) { Place(kCentre, position, size); }
 
     // In local space: the pivot sits at the origin.
     const Rect& rect() const { return rect_; }

@@ -2,18 +2,15 @@
 
 #include <utility>
 
-#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/content_size_fitter.h"
-#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/outline.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
 namespace ui {
@@ -27,14 +24,6 @@ engine::SceneObject* Sized(const std::string& name, engine::SceneObject* parent,
     return o;
 }
 
-// Fills the parent's rect, inset by `left/bottom` and `right/top`.
-void Stretch(RectTransform* rt, engine::Vec2 insetMin = {0, 0}, engine::Vec2 insetMax = {0, 0}) {
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetOffsetMin(insetMin);
-    rt->SetOffsetMax({-insetMax.x, -insetMax.y});
-}
-
 Image* AddImage(engine::SceneObject* o, SpritePtr sprite) {
     Image* img = o->AddComponent<Image>();
     img->type = sprite && sprite->border().any() ? ImageType::Sliced : ImageType::Simple;
@@ -44,55 +33,18 @@ Image* AddImage(engine::SceneObject* o, SpritePtr sprite) {
 
 }  // namespace
 
-Text* CreateLabel(const std::string& name, engine::SceneObject* parent, const std::string& text,
-                  const LabelStyle& style, float padding) {
+Text* CreateLabel(const std::string& name, engine::SceneObject* parent, const std::string& text) {
     engine::SceneObject* o = CreateUIObject(name, parent);
-    Stretch(RectOf(o), {padding, padding}, {padding, padding});
+    RectOf(o)->Fill();
     Text* t = o->AddComponent<Text>();
-    t->fontSize = style.fontSize;
-    t->fontStyle = style.fontStyle;
-    t->alignment = style.alignment;
-    t->color = style.color;
-    t->raycastTarget = false;  // labels never take a press from the control under them
+    t->raycastTarget = false;
     t->SetText(text);
-    if (style.outline.a > 0) {
-        Outline* outline = o->AddComponent<Outline>();
-        outline->effectColor = style.outline;
-        outline->effectDistance = style.outlineDistance;
-    }
     return t;
 }
 
 Image* CreateImage(const std::string& name, engine::SceneObject* parent, SpritePtr sprite,
                    engine::Vec2 size) {
     return AddImage(Sized(name, parent, size), std::move(sprite));
-}
-
-Button* CreateTextButton(const std::string& name, engine::SceneObject* parent, SpritePtr background,
-                         const std::string& label, engine::Vec2 size, const LabelStyle& style) {
-    engine::BuildScope scope;  // fields are wired before the controls wake
-    engine::SceneObject* o = Sized(name, parent, size);
-    AddImage(o, std::move(background));
-    Button* button = o->AddComponent<Button>();
-    // The art's lip sits at the bottom: centre the text on the face above it.
-    Text* t = CreateLabel("label", o, label, style);
-    RectOf(t)->SetOffsetMin({8, size.y * 0.08f});
-    RectOf(t)->SetOffsetMax({-8, 0});
-    return button;
-}
-
-Button* CreateIconButton(const std::string& name, engine::SceneObject* parent, SpritePtr base,
-                         SpritePtr glyph, float diameter, engine::Color tint) {
-    engine::BuildScope scope;  // fields are wired before the controls wake
-    engine::SceneObject* o = Sized(name, parent, {diameter, diameter});
-    Image* face = AddImage(o, std::move(base));
-    face->color = tint;
-    Button* button = o->AddComponent<Button>();
-    Image* icon = CreateImage("icon", o, std::move(glyph), {diameter * 0.6f, diameter * 0.6f});
-    icon->raycastTarget = false;
-    // The base's face centre lies 3 of its 128 pixels above the sprite's centre.
-    RectOf(icon)->SetAnchoredPosition({0, diameter * 3.0f / 128.0f});
-    return button;
 }
 
 Toggle* CreateToggle(const std::string& name, engine::SceneObject* parent, SpritePtr off,
@@ -102,7 +54,7 @@ Toggle* CreateToggle(const std::string& name, engine::SceneObject* parent, Sprit
     AddImage(o, std::move(off));
     Toggle* toggle = o->AddComponent<Toggle>();
     engine::SceneObject* onObject = CreateUIObject("on", o);
-    Stretch(RectOf(onObject));
+    RectOf(onObject)->Fill();
     Image* onImage = AddImage(onObject, std::move(on));
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
@@ -117,19 +69,19 @@ Slider* CreateSlider(const std::string& name, engine::SceneObject* parent,
     const float half = handleSize / 2;
 
     engine::SceneObject* track = CreateUIObject("background", o);
-    Stretch(RectOf(track));
+    RectOf(track)->Fill();
     AddImage(track, sprites.track);
 
     // The fill area stops short of the ends by half a knob, as the handle area does, so the
     // fill ends under the knob's centre; the fill reaches back over the left end itself.
     engine::SceneObject* fillArea = CreateUIObject("fill_area", o);
-    Stretch(RectOf(fillArea), {half, 0}, {half, 0});
+    RectOf(fillArea)->Fill({half, 0, half, 0});
     engine::SceneObject* fill = CreateUIObject("fill", fillArea);
     Image* fillImage = AddImage(fill, sprites.fill);
     fillImage->raycastTarget = false;
 
     engine::SceneObject* handleArea = CreateUIObject("handle_area", o);
-    Stretch(RectOf(handleArea), {half, 0}, {half, 0});
+    RectOf(handleArea)->Fill({half, 0, half, 0});
     engine::SceneObject* handle = CreateUIObject("handle", handleArea);
     Image* handleImage = AddImage(handle, sprites.handle);
 
@@ -154,7 +106,7 @@ ScrollList CreateScrollList(const std::string& name, engine::SceneObject* parent
     if (background) AddImage(o, std::move(background));
 
     engine::SceneObject* viewport = CreateUIObject("viewport", o);
-    Stretch(RectOf(viewport), {padding, padding}, {padding, padding});
+    RectOf(viewport)->Fill(Insets::All(padding));
     // An invisible graphic, so a drag that starts between items still reaches the view.
     Image* catcher = viewport->AddComponent<Image>();
     catcher->color = engine::Color::clear;
@@ -178,42 +130,35 @@ ScrollList CreateScrollList(const std::string& name, engine::SceneObject* parent
 
 InputField* CreateInputField(const std::string& name, engine::SceneObject* parent,
                              SpritePtr background, const std::string& placeholder,
-                             engine::Vec2 size, const LabelStyle& style) {
+                             engine::Vec2 size, float textInset) {
     engine::BuildScope scope;  // fields are wired before the controls wake
     engine::SceneObject* o = Sized(name, parent, size);
     AddImage(o, std::move(background));
     InputField* field = o->AddComponent<InputField>();
-    const float inset = size.y * 0.35f;
 
-    LabelStyle hint = style;
-    hint.fontStyle = FontStyle::Normal;
-    hint.color = style.color.WithAlpha(style.color.a * 0.45f);
-    Text* shown = CreateLabel("placeholder", o, placeholder, hint);
-    RectOf(shown)->SetOffsetMin({inset, 0});
-    RectOf(shown)->SetOffsetMax({-inset, 0});
-
-    Text* text = CreateLabel("text", o, "", style);
-    RectOf(text)->SetOffsetMin({inset, 0});
-    RectOf(text)->SetOffsetMax({-inset, 0});
+    Text* shown = CreateLabel("placeholder", o, placeholder);
+    RectOf(shown)->Fill({textInset, 0, textInset, 0});
+    Text* text = CreateLabel("text", o, "");
+    RectOf(text)->Fill({textInset, 0, textInset, 0});
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
 
     field->textComponent = text;
     field->placeholder = shown;
-    field->caretColor = style.color;
     return field;
 }
 
 ColorPicker* CreateColorPicker(const std::string& name, engine::SceneObject* parent,
-                               SpritePtr squareHandle, SpritePtr hueHandle, float squareSize,
-                               float hueWidth, float gap) {
+                               SpritePtr squareHandle, SpritePtr hueHandle,
+                               const ColorPickerLayout& layout) {
     engine::BuildScope scope;  // fields are wired before the controls wake
-    engine::SceneObject* o = Sized(name, parent, {squareSize + gap + hueWidth, squareSize});
+    engine::SceneObject* o =
+        Sized(name, parent, {layout.squareSize + layout.gap + layout.hueWidth, layout.squareSize});
 
     engine::SceneObject* square = CreateUIObject("sv_area", o);
     RectTransform* sq = RectOf(square);
     sq->SetAnchors({0, 0}, {0, 1});
     sq->SetPivot({0, 0.5f});
-    sq->SetSizeDelta({squareSize, 0});
+    sq->SetSizeDelta({layout.squareSize, 0});
     sq->SetAnchoredPosition({0, 0});
     RawImage* squareImage = square->AddComponent<RawImage>();
 
@@ -221,17 +166,15 @@ ColorPicker* CreateColorPicker(const std::string& name, engine::SceneObject* par
     RectTransform* hb = RectOf(bar);
     hb->SetAnchors({1, 0}, {1, 1});
     hb->SetPivot({1, 0.5f});
-    hb->SetSizeDelta({hueWidth, 0});
+    hb->SetSizeDelta({layout.hueWidth, 0});
     hb->SetAnchoredPosition({0, 0});
     RawImage* barImage = bar->AddComponent<RawImage>();
 
     // Handles show where the colour is but never take the press: the areas under them do.
-    const float ring = squareSize * 0.16f;
-    Image* sh = CreateImage("sv_handle", square, std::move(squareHandle), {ring, ring});
+    Image* sh = CreateImage("sv_handle", square, std::move(squareHandle), layout.squareHandleSize);
     sh->raycastTarget = false;
-    Image* hh = CreateImage("hue_handle", bar, std::move(hueHandle), {0, hueWidth * 0.3f});
+    Image* hh = CreateImage("hue_handle", bar, std::move(hueHandle), layout.hueHandleSize);
     hh->raycastTarget = false;
-    RectOf(hh)->SetSizeDelta({6, hueWidth * 0.3f});
 
     ColorPicker* picker = o->AddComponent<ColorPicker>();
     picker->svArea = sq;

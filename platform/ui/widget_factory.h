@@ -1,16 +1,17 @@
 #pragma once
 // Assembles the standard controls out of their parts (backgrounds, labels, tracks, viewports),
-// wired the way the toolkit expects. The engine names no art: callers pass the sprites.
-// Every control's root object carries the given name and a centred rect of the given size;
-// place it afterwards through its rect transform.
+// wired the way the toolkit expects. Structure only: the caller passes every sprite and size,
+// and styles the labels; the engine names no art, colour, metric or font size. Every control's
+// root object carries the given name and a centred rect of the given size; place it afterwards
+// through its rect transform.
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/core/app.h"
 #include "platform/core/math.h"
-#include "platform/render/color.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/text.h"
+#include "platform/ui/image.h"
 
 namespace engine {
 class SceneObject;
@@ -18,43 +19,33 @@ class SceneObject;
 
 namespace ui {
 
-class Button;
 class ColorPicker;
-class Image;
 class InputField;
 class RectTransform;
 class ScrollRect;
 class Slider;
+class Text;
 class Toggle;
 
 using SpritePtr = std::shared_ptr<engine::Sprite>;
 
-struct LabelStyle {
-    int fontSize = 24;
-    engine::Color color = engine::Color::white;
-    FontStyle fontStyle = FontStyle::Bold;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    engine::Color outline = engine::Color::clear;  // drawn as an outline effect when not clear
-    engine::Vec2 outlineDistance{1.5f, -1.5f};
-};
-
-// A label stretched over its parent, inset by `padding` on every side.
-Text* CreateLabel(const std::string& name, engine::SceneObject* parent, const std::string& text,
-                  const LabelStyle& style = {}, float padding = 0);
+// A label filling its parent. Labels never take a press from the control under them.
+Text* CreateLabel(const std::string& name, engine::SceneObject* parent, const std::string& text);
 
 // An image of `size`; sliced when the sprite has a border.
 Image* CreateImage(const std::string& name, engine::SceneObject* parent, SpritePtr sprite,
                    engine::Vec2 size);
 
-// A button whose background is `background` (sliced when it has a border) with a centred
-// label as the child "label".
-Button* CreateTextButton(const std::string& name, engine::SceneObject* parent, SpritePtr background,
-                         const std::string& label, engine::Vec2 size, const LabelStyle& style = {});
-
-// A round button: a tinted base with a glyph (child "icon") at 0.6 of its size, raised a
-// little as the base's face is.
-Button* CreateIconButton(const std::string& name, engine::SceneObject* parent, SpritePtr base,
-                         SpritePtr glyph, float diameter, engine::Color tint);
+// A button `T` (the toolkit's, or one derived from it) drawn by `face`, its target graphic.
+template <class T>
+T* CreateButton(const std::string& name, engine::SceneObject* parent, SpritePtr face,
+                engine::Vec2 size) {
+    engine::BuildScope scope;  // fields are wired before the control wakes
+    Image* image = CreateImage(name, parent, std::move(face), size);
+    T* button = image->sceneObject()->template AddComponent<T>();
+    button->targetGraphic = image;
+    return button;
+}
 
 // A switch: the "off" picture as background, the "on" picture (child "on") shown while on.
 Toggle* CreateToggle(const std::string& name, engine::SceneObject* parent, SpritePtr off,
@@ -80,16 +71,22 @@ struct ScrollList {
 ScrollList CreateScrollList(const std::string& name, engine::SceneObject* parent,
                             SpritePtr background, engine::Vec2 size, float padding);
 
-// A one-line text entry over `background`, with a placeholder shown while it is empty.
+// A one-line text entry over `background`: the labels "placeholder" (shown while it is empty)
+// and "text", both `textInset` in from the left and right edges.
 InputField* CreateInputField(const std::string& name, engine::SceneObject* parent,
                              SpritePtr background, const std::string& placeholder,
-                             engine::Vec2 size, const LabelStyle& style);
+                             engine::Vec2 size, float textInset = 0);
 
 // A saturation/value square ("sv_area") of `squareSize` with a hue bar ("hue_area") of
-// `hueWidth` to its right, `gap` apart. The square's handle shows `squareHandle`, the bar's
-// handle `hueHandle` (both tinted white).
+// `hueWidth` to its right, `gap` apart. The square's handle ("sv_handle") shows `squareHandle`
+// at `squareHandleSize`; the bar's ("hue_handle") shows `hueHandle`, spanning the bar's width
+// plus `hueHandleSize.x`, `hueHandleSize.y` tall. Neither handle takes a press.
+struct ColorPickerLayout {
+    float squareSize = 0, hueWidth = 0, gap = 0;
+    engine::Vec2 squareHandleSize, hueHandleSize;
+};
 ColorPicker* CreateColorPicker(const std::string& name, engine::SceneObject* parent,
-                               SpritePtr squareHandle, SpritePtr hueHandle, float squareSize,
-                               float hueWidth, float gap);
+                               SpritePtr squareHandle, SpritePtr hueHandle,
+                               const ColorPickerLayout& layout);
 
 }  // namespace ui

@@ -7,28 +7,16 @@
 #include "shell/popups/popup_layer_windows.h"
 #include "shell/popups/popup_manager.h"
 
-namespace {
-
-void Stretch(engine::SceneObject* o) {
-    ui::RectTransform* rt = ui::RectOf(o);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-}
-
-}  // namespace
-
 PopupManager* BuildPopupLayer(engine::SceneObject* canvas) {
     engine::BuildScope scope;  // the manager wakes with its root already set
     engine::SceneObject* layer = ui::CreateUIObject("PopupManager", canvas);
-    Stretch(layer);
+    ui::RectOf(layer)->Fill();
     auto* manager = layer->AddComponent<PopupManager>();
 
     engine::SceneObject* root = ui::CreateUIObject("popup_root", layer);
-    Stretch(root);
+    ui::RectOf(root)->Fill();
     auto* black = root->AddComponent<ui::Image>();
-    black->color = look::kDim;
+    black->color = look::kSkin.color.dim;
     black->raycastTarget = true;  // taps behind an open popup go nowhere
     manager->m_root = root->transform();
 

@@ -10,18 +10,19 @@ namespace popup_parts {
 
 engine::SceneObject* Panel(const std::string& name, engine::SceneObject* parent,
                            const std::string& title, engine::Vec2 size) {
-    ui::Image* panel = look::Picture(name, parent, "ui/panel_popup", {0, 0}, size);
+    using look::kSkin;
+    const look::RibbonLook& rib = kSkin.ribbon;
+    ui::Image* panel = look::Picture(name, parent, kSkin.sprite.panelPopup, {0, 0}, size);
     panel->sceneObject()->AddComponent<FitInsideParent>();
-    // The ribbon straddles the top rim, so the title reads as the popup's name tag.
-    const engine::Vec2 ribbonSize{std::min(size.x * 0.62f, 380.0f), 84};
-    ui::Image* ribbon = look::Picture("ribbon", panel->sceneObject(), "ui/btn_plain",
-                                      {0, size.y * 0.5f - 6}, ribbonSize);
-    ribbon->color = look::kCoral;
+    const engine::Vec2 ribbonSize{std::min(size.x * rib.widthShare, rib.maxWidth), rib.height};
+    ui::Image* ribbon = look::Picture("ribbon", panel->sceneObject(), kSkin.sprite.buttonPlain,
+                                      {0, size.y * 0.5f - rib.drop}, ribbonSize);
+    ribbon->color = kSkin.color.coral;
     ribbon->raycastTarget = false;
-    ui::Text* text = look::Label("txt_title", ribbon->sceneObject(), title, 40, {0, 4},
-                                 {ribbonSize.x - 24, ribbonSize.y}, ui::TextAnchor::MiddleCenter,
-                                 engine::Color::white);
-    look::Outlined(text, look::kInk.WithAlpha(0.7f), 2);
+    // The ribbon is the art's plain button: its words sit above the lip as a button's do.
+    look::Label("txt_title", ribbon->sceneObject(), title, kSkin.text.ribbonTitle,
+                {0, kSkin.textButton.raise},
+                {ribbonSize.x - 2 * kSkin.textButton.sideMargin, ribbonSize.y});
     return panel->sceneObject();
 }
 

@@ -29,7 +29,7 @@ ui::Toggle* SwitchRow(engine::SceneObject* panel, const std::string& toggleName,
                       const std::string& glyph, const std::string& text, float y) {
     ui::Image* icon = Picture("icon_" + toggleName, panel, glyph, {-200, y}, {72, 72});
     icon->raycastTarget = false;
-    Label("txt_" + toggleName, panel, text, 36, {-20, y}, {240, 64}, ui::TextAnchor::MiddleLeft);
+    Label("txt_" + toggleName, panel, text, kSkin.text.rowLabel, {-20, y}, {240, 64});
     return Switch(toggleName, panel, {185, y});
 }
 
@@ -40,19 +40,19 @@ engine::SceneObject* BuildSettingPopup(engine::SceneObject* root) {
     engine::SceneObject* panel = Panel("popup_setting", root, "Settings", {600, 480});
     auto* popup = panel->AddComponent<PopupSetting>();
     popup->m_type = ePopup::Setting;
-    popup->m_toggle_bgm = SwitchRow(panel, "toggle_bgm", "ui/icon_music", "Sound", 70);
+    popup->m_toggle_bgm = SwitchRow(panel, "toggle_bgm", kSkin.icon.music, "Sound", 70);
     popup->m_toggle_vibration =
-        SwitchRow(panel, "toggle_vibration", "ui/icon_vibration", "Vibration", -30);
+        SwitchRow(panel, "toggle_vibration", kSkin.icon.vibration, "Vibration", -30);
 
-    auto* rate = TextButton<ui::Button>("btn_rateus", panel, "ui/btn_primary", "Rate Us", {0, -150},
-                                        {300, 96}, "ui/icon_star");
+    auto* rate = TextButton<ui::Button>("btn_rateus", panel, kSkin.sprite.buttonPrimary, "Rate Us",
+                                        {0, -150}, {300, 96}, kSkin.icon.star);
     engine::Ref<PopupSetting> self(popup);
     rate->onClick.Add([self] {
         if (self) self->OnButtonRateUs();
     });
 
-    MakeClose(RoundButton<Tavokit::ButtonScroll>("btn_popup_close", panel, "ui/icon_close",
-                                                 {246, 186}, 80, kCoral));
+    MakeClose(RoundButton<Tavokit::ButtonScroll>("btn_popup_close", panel, kSkin.icon.close,
+                                                 {246, 186}, 80, kSkin.color.coral));
     panel->SetActive(false);
     return panel;
 }
@@ -64,21 +64,23 @@ engine::SceneObject* BuildRateUsPopup(engine::SceneObject* root) {
     popup->m_type = ePopup::RateUs;
 
     for (int i = 0; i < 5; ++i) {
-        ui::Image* star = Picture("star_" + std::to_string(i + 1), panel, "ui/icon_star",
+        ui::Image* star = Picture("star_" + std::to_string(i + 1), panel, kSkin.icon.star,
                                   {float(i - 2) * 92, 84}, {84, 84});
-        star->color = kSun;
+        star->color = kSkin.color.sun;
         star->raycastTarget = false;
     }
-    Label("txt_msg", panel, "Enjoying Tavo Town?\nGive us five stars!", 32, {0, -22}, {520, 100});
+    Label("txt_msg", panel, "Enjoying Tavo Town?\nGive us five stars!", kSkin.text.popupMessage,
+          {0, -22}, {520, 100});
 
-    auto* go = TextButton<ui::Button>("btn_rateus_go", panel, "ui/btn_primary", "Rate",
-                                      {-135, -146}, {240, 96});
+    auto* go = TextButton<ui::Button>("btn_rateus_go", panel, kSkin.sprite.buttonPrimary, "Rate",
+                                      {-135, -146}, kSkin.metric.dialogButton);
     engine::Ref<PopupRateUs> self(popup);
     go->onClick.Add([self] {
         if (self) self->OnButtonRateUs();
     });
-    MakeClose(TextButton<Tavokit::ButtonScroll>("btn_rateus_close", panel, "ui/btn_secondary",
-                                                "Later", {135, -146}, {240, 96}));
+    MakeClose(TextButton<Tavokit::ButtonScroll>("btn_rateus_close", panel,
+                                                kSkin.sprite.buttonSecondary, "Later", {135, -146},
+                                                kSkin.metric.dialogButton));
     panel->SetActive(false);
     return panel;
 }
@@ -90,8 +92,8 @@ engine::SceneObject* BuildResultVideoPopup(engine::SceneObject* root) {
     popup->m_type = ePopup::ResultVideo;
 
     // A warm card behind the picture, so any item reads on it.
-    ui::Image* card = Picture("item_card", panel, "ui/panel_plain", {0, 30}, {280, 280});
-    card->color = kCream;
+    ui::Image* card = Picture("item_card", panel, kSkin.sprite.panelPlain, {0, 30}, {280, 280});
+    card->color = kSkin.color.cream;
     card->raycastTarget = false;
     ui::Image* item = Picture("img_item", card->sceneObject(), "", {0, 0}, {0, 0});
     item->raycastTarget = false;
@@ -99,8 +101,9 @@ engine::SceneObject* BuildResultVideoPopup(engine::SceneObject* root) {
     popup->m_img_item = item;
     popup->m_size_delta = {230, 230};
 
-    MakeClose(TextButton<Tavokit::ButtonScroll>("btn_popup_close", panel, "ui/btn_primary", "OK",
-                                                {0, -186}, {240, 96}));
+    MakeClose(TextButton<Tavokit::ButtonScroll>("btn_popup_close", panel,
+                                                kSkin.sprite.buttonPrimary, "OK", {0, -186},
+                                                kSkin.metric.dialogButton));
     panel->SetActive(false);
     return panel;
 }

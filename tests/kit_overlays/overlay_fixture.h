@@ -29,6 +29,7 @@
 #include "scenes/kit_templates.h"
 #include "tests/support/find_named.h"
 #include "tests/support/headless_frames.h"
+#include "tests/support/look_checks.h"
 
 namespace overlays {
 
@@ -117,17 +118,7 @@ inline Vec2 ScreenCentre(const SceneObject* o) {
     return {(c[0].x + c[2].x) * 0.5f, float(Screen::height()) - (c[0].y + c[2].y) * 0.5f};
 }
 
-// Screen rectangle (top-left origin) of a UI object on an overlay canvas.
-inline Rect ScreenRect(const SceneObject* o) {
-    Vec3 c[4];
-    ui::RectOf(o)->GetWorldCorners(c);
-    const float h = float(Screen::height());
-    return Rect::MinMax(c[0].x, h - c[2].y, c[2].x, h - c[0].y);
-}
-
-// A pixel by screen position from the top-left corner.
-inline Color32 PixelAt(const Texture2D& f, int x, int y) {
-    return f.GetPixel32(x, f.height() - 1 - y);
-}
+using testsupport::PixelAt;
+using testsupport::ScreenRect;
 
 }  // namespace overlays

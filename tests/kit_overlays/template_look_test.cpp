@@ -1,12 +1,9 @@
 // The three overlays drawn on a wide 1280x720 screen and a tall 1080x1920 phone: every part
 // lies on screen, inside its panel and clear of its neighbours, and the dim or backdrop really
 // covers the game. Set TAVO_OVERLAY_SHOTS=DIR to keep each frame as DIR/<case>.png.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "overlay_fixture.h"
 #include "tests/support/find_named.h"
+#include "tests/support/look_checks.h"
 
 using namespace overlays;
 using Box = Tavokit::TavoMessageBox;
@@ -15,11 +12,8 @@ namespace {
 
 constexpr Color32 kGame{120, 200, 90, 255};
 
-struct LookCase {
-    const char* name;
-    int width, height;
-    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
-};
+using testsupport::Inside;
+using testsupport::LookCase;
 
 class TemplateLook : public OverlayFixture, public ::testing::WithParamInterface<LookCase> {
 protected:
@@ -31,32 +25,19 @@ protected:
     }
 
     std::shared_ptr<Texture2D> Shot(const std::string& what) {
-        Frames(3);  // labels rasterise and layouts settle
-        auto f = Frame();
-        if (const char* dir = std::getenv("TAVO_OVERLAY_SHOTS"); dir && f) {
-            std::filesystem::create_directories(dir);
-            auto png = f->EncodeToPNG();
-            std::ofstream out(std::filesystem::path(dir) / (what + "_" + GetParam().name + ".png"),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        }
-        return f;
+        return testsupport::Shot(app, *renderer, "TAVO_OVERLAY_SHOTS", what, GetParam());
     }
 
     Rect ScreenBounds(float margin) const {
         return Rect(margin, margin, Screen::width() - 2 * margin, Screen::height() - 2 * margin);
-    }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return inner.xMin() >= outer.xMin() - 0.5f && inner.yMin() >= outer.yMin() - 0.5f &&
-               inner.xMax() <= outer.xMax() + 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
     }
     SceneObject* Named(SceneObject* root, const std::string& name) const {
         return testsupport::FindNamedUnder(root, name);
     }
     // Clearly darker than the game, but not black: dimmed, the game still shows through.
     static bool Dimmed(Color32 p) {
-        auto luma = [](Color32 c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
-        return luma(p) < luma(kGame) * 0.7 && luma(p) > luma(kGame) * 0.25 && p.g > p.b;
+        using testsupport::Luma;
+        return Luma(p) < Luma(kGame) * 0.7 && Luma(p) > Luma(kGame) * 0.25 && p.g > p.b;
     }
 };
 

@@ -16,19 +16,6 @@
 
 namespace engine {
 
-namespace {
-
-// Anchored at `corner` of the parent, flush with it.
-void PlaceAtCorner(SceneObject* o, Vec2 corner, Vec2 size) {
-    ui::RectTransform* rt = ui::RectOf(o);
-    rt->SetAnchors(corner, corner);
-    rt->SetPivot(corner);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0, 0});
-}
-
-}  // namespace
-
 AdsOverlay* AdsOverlay::Current() {
     App* app = App::TryCurrent();
     return app ? app->Get<AdsOverlay>() : nullptr;
@@ -185,7 +172,8 @@ void AdsOverlay::ShowBanner(BannerSlot slot, Vec2 anchor, const std::string& lab
         BuildScope scope;
         banner = BuildBannerView(root, bannerSize_, label);
     }
-    PlaceAtCorner(banner.get(), anchor, bannerSize_);
+    // Flush with its corner of the screen.
+    ui::RectOf(banner.get())->Place(anchor, {0, 0}, bannerSize_, anchor);
     banner->SetActive(true);
 }
 

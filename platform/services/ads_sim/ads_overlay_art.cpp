@@ -73,21 +73,9 @@ ui::Image* ArtImage(SceneObject* o, const char* path, Color fallback, Color tint
     return image;
 }
 
-void Stretch(SceneObject* o) {
-    ui::RectTransform* rt = ui::RectOf(o);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-}
-
-// Anchored and pivoted at `corner` of the parent, `offset` from it.
+// Anchored at `corner` of the parent, `offset` from it; pivoted there too unless told.
 void Place(SceneObject* o, Vec2 corner, Vec2 size, Vec2 offset, Vec2 pivot) {
-    ui::RectTransform* rt = ui::RectOf(o);
-    rt->SetAnchors(corner, corner);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(offset);
+    ui::RectOf(o)->Place(corner, offset, size, pivot);
 }
 void Place(SceneObject* o, Vec2 corner, Vec2 size, Vec2 offset) {
     Place(o, corner, size, offset, corner);
@@ -96,7 +84,7 @@ void Place(SceneObject* o, Vec2 corner, Vec2 size, Vec2 offset) {
 ui::Text* Label(const std::string& name, SceneObject* parent, const std::string& text, int fontSize,
                 Color color, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
     SceneObject* o = ui::CreateUIObject(name, parent);
-    Stretch(o);
+    ui::RectOf(o)->Fill();
     auto* label = o->AddComponent<ui::Text>();
     label->SetText(text);
     label->fontSize = fontSize;
@@ -149,7 +137,7 @@ void BuildRing(FullScreenAdView& view, SceneObject* parent) {
     if (LoadArt(kArtRingPip)) {
         for (int i = 0; i < kRingPipCount; ++i) {
             SceneObject* pip = ui::CreateUIObject("pip", ring);
-            Stretch(pip);
+            ui::RectOf(pip)->Fill();
             ArtImage(pip, kArtRingPip, kSun, kSun);
             // Clockwise from twelve o'clock.
             pip->transform()->SetLocalEulerAngles({0, 0, -360.0f * i / kRingPipCount});
@@ -179,7 +167,7 @@ FullScreenAdView BuildFullScreenAdView(SceneObject* root, const FullScreenAd& ad
                                        std::function<void()> onSkip) {
     FullScreenAdView view;
     SceneObject* o = ui::CreateUIObject(ad.name, root);
-    Stretch(o);
+    ui::RectOf(o)->Fill();
     // Opaque to pointers: nothing under an ad can be pressed while it is up.
     o->AddComponent<ui::Image>()->color = kDim;
     view.object = o;

@@ -1,6 +1,7 @@
 // Anchors, pivots and sizes place rects where a layout made for 1280x720 expects them, at the
 // reference screen and on a taller one, and keep doing so as parents change.
 #include <cmath>
+#include <functional>
 
 #include "ui_fixture.h"
 
@@ -161,6 +162,75 @@ TEST_F(RectTransformTest, OffsetsAndSizeWithAnchorsAgree) {
     EXPECT_FLOAT_EQ(rt->rect().width, 400);
     EXPECT_FLOAT_EQ(rt->sizeDelta().x, 400 - 1280);
 }
+
+// The placement helpers: each case puts a box into a parent that is not at the canvas origin
+// and checks where it lands, then again after the parent grows, so the anchors are right too.
+struct PlacementCase {
+    const char* name;
+    std::function<void(RectTransform*)> place;
+    Rect inParent;       // parent-local, the parent's lower-left corner at (0, 0)
+    Rect inGrownParent;  // after the parent grows from 400x200 to 600x300
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Placement : public UiFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(Placement, PutsTheRectWhereItSays) {
+    const PlacementCase& c = GetParam();
+    SceneObject* parent = CreateUIObject("parent", canvasObject);
+    RectOf(parent)->SetSizeDelta({400, 200});
+    RectOf(parent)->SetAnchoredPosition({50, -30});
+    SceneObject* box = CreateUIObject("box", parent);
+    c.place(RectOf(box));
+    auto local = [&] {
+        Vec3 p[4], b[4];
+        RectOf(parent)->GetWorldCorners(p);
+        RectOf(box)->GetWorldCorners(b);
+        return Rect{b[0].x - p[0].x, b[0].y - p[0].y, b[2].x - b[0].x, b[2].y - b[0].y};
+    };
+    ExpectRectNear(local(), c.inParent);
+    RectOf(parent)->SetSizeDelta({600, 300});
+    ExpectRectNear(local(), c.inGrownParent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placement,
+    ::testing::Values(PlacementCase{"fill",
+                                    [](RectTransform* rt) { rt->Fill(); },
+                                    {0, 0, 400, 200},
+                                    {0, 0, 600, 300}},
+                      PlacementCase{"fill_with_uneven_insets",
+                                    [](RectTransform* rt) {
+                                        rt->Fill({10, 20, 30, 40});
+                                    },
+                                    {10, 20, 360, 140},
+                                    {10, 20, 560, 240}},
+                      PlacementCase{"fill_with_even_insets",
+                                    [](RectTransform* rt) { rt->Fill(Insets::All(8)); },
+                                    {8, 8, 384, 184},
+                                    {8, 8, 584, 284}},
+                      PlacementCase{"place_from_the_centre",
+                                    [](RectTransform* rt) {
+                                        rt->Place({30, -20}, {100, 50});
+                                    },
+                                    {180, 55, 100, 50},
+                                    {280, 105, 100, 50}},
+                      PlacementCase{"place_from_the_top_edge",
+                                    [](RectTransform* rt) {
+                                        rt->Place({0.5f, 1}, {0, -40}, {100, 50});
+                                    },
+                                    {150, 135, 100, 50},
+                                    {250, 235, 100, 50}},
+                      PlacementCase{"place_by_the_right_pivot",
+                                    [](RectTransform* rt) {
+                                        rt->Place({1, 0.5f}, {-24, 0}, {100, 50}, {1, 0.5f});
+                                    },
+                                    {276, 75, 100, 50},
+                                    {476, 125, 100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectTransformTest, RotationAndScaleTurnAboutThePivot) {
     SceneObject* o = CreateUIObject("box", canvasObject);

@@ -2,9 +2,6 @@
 // following the width, and following the height so the panel must shrink): the panel lies on
 // screen, its controls inside it and clear of each other, and the dim darkens the game without
 // hiding it. Set TAVO_POPUP_SHOTS=DIR to keep each frame as DIR/<popup>_<case>.png.
-#include <cstdlib>
-#include <fstream>
-
 #include "kit/resources_ex.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -13,6 +10,7 @@
 #include "popup_fixture.h"
 #include "shell/popups/popup_result_video.h"
 #include "tests/support/headless_frames.h"
+#include "tests/support/look_checks.h"
 
 using namespace popups_test;
 
@@ -20,12 +18,11 @@ namespace {
 
 constexpr Color32 kGame{120, 200, 90, 255};
 
-struct LookCase {
-    const char* name;
-    int width, height;
-    float matchWidthOrHeight;
-    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
-};
+using testsupport::Inside;
+using testsupport::LookCase;
+using testsupport::Luma;
+using testsupport::PixelAt;
+using testsupport::ScreenRect;
 
 struct PopupCase {
     ePopup type;
@@ -45,32 +42,8 @@ protected:
     }
 
     std::shared_ptr<Texture2D> Shot(const std::string& what) {
-        Frames(3);  // labels rasterise and the panel settles its scale
-        std::shared_ptr<Texture2D> frame = testsupport::StepAndReadFrame(app, *renderer);
-        if (const char* dir = std::getenv("TAVO_POPUP_SHOTS")) {
-            std::filesystem::create_directories(dir);
-            auto png = frame->EncodeToPNG();
-            std::ofstream out(std::filesystem::path(dir) / (what + "_" + GetParam().name + ".png"),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        }
-        return frame;
+        return testsupport::Shot(app, *renderer, "TAVO_POPUP_SHOTS", what, GetParam());
     }
-
-    static Rect ScreenRect(const SceneObject* o) {
-        Vec3 c[4];
-        ui::RectOf(o)->GetWorldCorners(c);
-        const float h = float(Screen::height());
-        return Rect::MinMax(c[0].x, h - c[2].y, c[2].x, h - c[0].y);
-    }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return inner.xMin() >= outer.xMin() - 0.5f && inner.yMin() >= outer.yMin() - 0.5f &&
-               inner.xMax() <= outer.xMax() + 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
-    }
-    static Color32 PixelAt(const Texture2D& f, int x, int y) {
-        return f.GetPixel32(x, f.height() - 1 - y);
-    }
-    static double Luma(Color32 c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
     // Every control (buttons and switches) of a popup.
     static std::vector<SceneObject*> Controls(SceneObject* popup) {

@@ -1,0 +1,185 @@
+#pragma once
+// The game's look in one table: every sprite, colour, font size and widget metric its screens
+// are drawn with. The widgets (art_widgets.h) ask it; a screen names a role from it (a text
+// style, a button face, a backdrop) and says only where things go.
+#include "platform/core/math.h"
+#include "platform/render/color.h"
+#include "platform/ui/text.h"
+
+namespace look {
+
+// A colour written as the art's 0xrrggbb.
+constexpr engine::Color Rgb(unsigned rgb) {
+    return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f,
+            float(rgb & 0xff) / 255.0f, 1};
+}
+
+struct TextStyle {
+    int fontSize = 32;
+    engine::Color color = engine::Color::white;
+    ui::FontStyle fontStyle = ui::FontStyle::Bold;
+    ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter;
+    engine::Color outline = engine::Color::clear;  // an outline effect when not clear
+    float outlineDistance = 0;                     // right and down
+};
+
+struct Palette {
+    // The soft dark plum of the art's outlines: text that reads on cream and white.
+    engine::Color ink{0.231f, 0.180f, 0.310f, 1};
+    engine::Color coral{1.0f, 0.482f, 0.482f, 1};
+    engine::Color sun{1.0f, 0.824f, 0.247f, 1};
+    engine::Color sky{0.424f, 0.769f, 1.0f, 1};
+    engine::Color grass = Rgb(0x7fd66b);
+    engine::Color grape = Rgb(0xb18cff);
+    engine::Color cream{1.0f, 0.965f, 0.878f, 1};
+    // Behind the items of a list: a cool grey that every item colour reads on.
+    engine::Color mist = Rgb(0xeef2f8);
+    // The one dim laid over the game behind a modal overlay (popups and the message box
+    // alike): black at 60%, so the game shows through darker with its own colours.
+    engine::Color dim{0, 0, 0, 0.6f};
+};
+
+struct Sprites {
+    const char* white = "ui/white";
+    const char* panelMessage = "ui/panel_message";
+    const char* panelPopup = "ui/panel_popup";
+    const char* panelPlain = "ui/panel_plain";
+    const char* panelWindow = "ui/panel_window";
+    const char* buttonPrimary = "ui/btn_primary";
+    const char* buttonSecondary = "ui/btn_secondary";
+    const char* buttonDanger = "ui/btn_danger";
+    const char* buttonPlain = "ui/btn_plain";
+    const char* buttonRound = "ui/btn_round";
+    const char* switchOff = "ui/toggle_off";
+    const char* switchOn = "ui/toggle_on";
+    const char* progressFrame = "ui/progress_frame";
+    const char* progressFill = "ui/progress_fill";
+    const char* sliderTrack = "ui/slider_track";
+    const char* sliderFill = "ui/slider_fill";
+    const char* sliderHandle = "ui/slider_handle";
+    const char* swatch = "ui/swatch";
+    const char* swatchSelected = "ui/swatch_selected";
+    const char* spinner = "ui/spinner";
+    const char* appIcon = "ui/app_icon";
+    // What the loading panel shows before it picks its next picture.
+    const char* firstLoadingPicture = "loading/loading_01";
+};
+
+struct Icons {
+    const char* settings = "ui/icon_settings";
+    const char* close = "ui/icon_close";
+    const char* music = "ui/icon_music";
+    const char* vibration = "ui/icon_vibration";
+    const char* star = "ui/icon_star";
+    const char* home = "ui/icon_home";
+    const char* trash = "ui/icon_trash";
+    const char* share = "ui/icon_share";
+};
+
+// Each screen's own light backdrop.
+struct Backdrops {
+    engine::Color world{0.80f, 0.92f, 0.98f, 1};
+    engine::Color selectAvatar{0.99f, 0.93f, 0.82f, 1};
+    engine::Color avatar{0.88f, 0.96f, 0.86f, 1};
+    // Hides the scene being added behind the loading picture.
+    engine::Color loading{0.78f, 0.91f, 1.0f, 1};
+    engine::Color gallery = Rgb(0xe4f3ff);
+};
+
+struct TextStyles {
+    static constexpr Palette p{};
+    // White words on the bright art need an edge to read.
+    static constexpr engine::Color kEdge = p.ink.WithAlpha(0.6f);
+
+    TextStyle sceneTitle{56, p.ink, ui::FontStyle::Normal};
+    TextStyle dialogTitle{42, p.ink};
+    TextStyle dialogMessage{32, p.ink, ui::FontStyle::Normal};
+    TextStyle popupMessage{32, p.ink};
+    TextStyle ribbonTitle{40,
+                          engine::Color::white,
+                          ui::FontStyle::Bold,
+                          ui::TextAnchor::MiddleCenter,
+                          p.ink.WithAlpha(0.7f),
+                          2};
+    TextStyle rowLabel{36, p.ink, ui::FontStyle::Bold, ui::TextAnchor::MiddleLeft};
+    TextStyle loading{34, p.ink};
+    TextStyle buttonLabel{
+        34, engine::Color::white, ui::FontStyle::Bold, ui::TextAnchor::MiddleCenter, kEdge, 2};
+    // The same words on buttons and swatches about half the usual height.
+    TextStyle smallButtonLabel{
+        24, engine::Color::white, ui::FontStyle::Bold, ui::TextAnchor::MiddleCenter, kEdge, 1.5f};
+    TextStyle swatchNumber{
+        20, engine::Color::white, ui::FontStyle::Bold, ui::TextAnchor::MiddleCenter, kEdge, 1.5f};
+    TextStyle showcase{34, p.sun, ui::FontStyle::Bold, ui::TextAnchor::MiddleCenter, p.ink, 2};
+    TextStyle heading{40, p.ink, ui::FontStyle::Bold, ui::TextAnchor::MiddleLeft};
+    TextStyle cardTitle{22, p.ink, ui::FontStyle::Bold, ui::TextAnchor::UpperLeft};
+    // Typed text, and plain lines beside a control.
+    TextStyle body{24, p.ink, ui::FontStyle::Normal, ui::TextAnchor::MiddleLeft};
+    TextStyle caption{22, p.ink, ui::FontStyle::Normal};
+    TextStyle note{20, p.ink, ui::FontStyle::Normal};
+    TextStyle fine{18, p.ink, ui::FontStyle::Normal};
+};
+
+// An overlay canvas is laid out for 1280x720, matched halfway between width and height so a
+// tall phone gets the same layout a little larger.
+struct CanvasLook {
+    engine::Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;
+};
+
+struct TextButtonLook {
+    // The art's lip takes the bottom of the face: everything sits a little above centre.
+    float raise = 4;
+    float sideMargin = 12;
+    // An icon beside the label: its size as a share of the height, and its gap to the words.
+    float iconShare = 0.56f;
+    float iconGap = 6;
+    float iconSpacing = 4;
+};
+
+struct RoundButtonLook {
+    float glyphShare = 0.6f;
+    // The base's face centre lies 3 of its 128 pixels above the sprite's centre.
+    float faceRaise = 3.0f / 128.0f;
+};
+
+// A popup's title ribbon straddles its panel's top rim, so the title reads as a name tag.
+struct RibbonLook {
+    float widthShare = 0.62f;
+    float maxWidth = 380;
+    float height = 84;
+    float drop = 6;  // below the rim
+};
+
+struct Metrics {
+    // A dialog's buttons (the message box's and the popups'), one size so they read alike.
+    engine::Vec2 dialogButton{240, 96};
+    engine::Vec2 switchSize{120, 64};
+    // The art's plain panel drawn at half its pixels: the rim reads as a card edge.
+    float plainPanelPixelsPerUnit = 2;
+    float sliderHandleShare = 1.5f;  // of the track's height
+    float listPadding = 8;
+    float fieldTextInsetShare = 0.35f;  // of the field's height
+    float placeholderAlpha = 0.45f;
+    // The colour picker: square, hue bar and the gap between them, the square's ring as a
+    // share of the square, and the bar's mark (wider than the bar, so it reads on every hue).
+    float pickerSquare = 130, pickerHueWidth = 26, pickerGap = 12, pickerRingShare = 0.16f;
+    engine::Vec2 pickerHueMark{8, 8};
+};
+
+struct Skin {
+    Palette color;
+    Sprites sprite;
+    Icons icon;
+    Backdrops backdrop;
+    TextStyles text;
+    CanvasLook canvas;
+    TextButtonLook textButton;
+    RoundButtonLook roundButton;
+    RibbonLook ribbon;
+    Metrics metric;
+};
+
+inline constexpr Skin kSkin{};
+
+}  // namespace look
