@@ -82,8 +82,6 @@ void main::Awake() {
     SettingDevice();
     InitializeUsageTracking();
     TavoScene::Awake();
-    // The editor below the root leaves for the world through here.
-    AvatarManager::s_goto_world = &main::GotoWorldScene;
 }
 
 void main::InitializeUsageTracking() {

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "avatar/data/save_avatar_data.h"
+#include "avatar/edit/avatar_session_links.h"
 #include "game/avatar_count.h"
+#include "game/main.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
 
@@ -19,11 +21,18 @@ public:
     }
 };
 
+// The editor leaves for the world through the root's scene routing.
+class RootSessionExit : public IAvatarSessionExit {
+public:
+    void GotoWorld() override { main::GotoWorldScene(); }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
     app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
+    app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "avatar/assembly/ui_sprite_pivot.h"
 #include "avatar/data/avatar_resources.h"
 #include "avatar/data/save_avatar_data.h"
+#include "avatar/edit/avatar_session_links.h"
 #include "avatar/snap/avatar_snap.h"
 #include "kit/camera_fade.h"
 #include "platform/core/log.h"
@@ -40,7 +41,8 @@ void AvatarManager::Start() {
         engine::LogError("Failed OpenAvatarWindow");
         return;
     }
-    if (s_init_screen) s_init_screen(*m_avatar_obj);
+    if (auto* view = engine::App::Current().Get<IAvatarEditorView>())
+        view->InitScreen(*m_avatar_obj);
     if (iAudio* audio = iAudio::Instance()) audio->PlayMusic("bgm_avatar");
 }
 
@@ -111,11 +113,13 @@ AvatarObject* AvatarManager::OpenAvatarWindow() {
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});
 
-    if (s_init_menu) s_init_menu();
-    if (isNew) {
-        if (s_load_parts_color_res) s_load_parts_color_res(*m_avatar_res);
-    } else if (s_load_parts_color_avatar) {
-        s_load_parts_color_avatar(*avatar);
+    if (auto* view = engine::App::Current().Get<IAvatarEditorView>()) {
+        view->InitMenu();
+        if (isNew) {
+            view->LoadPartsColor(*m_avatar_res);
+        } else {
+            view->LoadPartsColor(*avatar);
+        }
     }
     return avatar;
 }
@@ -130,7 +134,7 @@ void AvatarManager::CloseAvatarWindow(bool bSave) {
         }
         if (AvatarSnap* snap = AvatarSnap::Instance()) snap->SnapToSave(true, s_aid);
     }
-    if (s_goto_world) s_goto_world();
+    if (auto* exit = engine::App::Current().Get<IAvatarSessionExit>()) exit->GotoWorld();
 }
 
 void AvatarManager::ToogleSubItem(bool _selected, const std::string& _spr_name, eParts _parts) {
@@ -161,7 +165,8 @@ void AvatarManager::ResetSubItem(const std::vector<eParts>& _parts_list) {
 }
 
 void AvatarManager::UpdateSubMenu() {
-    if (m_avatar_obj && s_update_sub_menu) s_update_sub_menu(*m_avatar_obj);
+    auto* view = engine::App::Current().Get<IAvatarEditorView>();
+    if (m_avatar_obj && view) view->UpdateSubMenu(*m_avatar_obj);
 }
 
 void AvatarManager::UpdateColor(eParts parts, const engine::Color& color) {

@@ -5,7 +5,6 @@
 // at the end saves the avatar (record, user data, snapshot) or drops the changes and goes back
 // to the world.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,20 +34,6 @@ public:
     static inline std::string s_res_name;
     static inline std::int32_t s_type = 0;
     static inline std::int64_t s_aid = 0;
-
-    // What the session asks of the layers above it, set by those layers; an unset one is
-    // skipped as any absent collaborator is.
-    // Leaves the editor for the world scene through the scene controller (set by the root).
-    static inline std::function<void()> s_goto_world;
-    // The editor screen takes the opened avatar.
-    static inline std::function<void(AvatarObject&)> s_init_screen;
-    // The main menu builds its entries; then fills its colours from the set's defaults (a new
-    // avatar) or from the avatar's own pictures (a saved one).
-    static inline std::function<void()> s_init_menu;
-    static inline std::function<void(const AvatarResources&)> s_load_parts_color_res;
-    static inline std::function<void(AvatarObject&)> s_load_parts_color_avatar;
-    // The open main menu entry shows the avatar's current items again.
-    static inline std::function<void(AvatarObject&)> s_update_sub_menu;
 
     // Configured fields. A configured set is used as it is, instead of the requested one.
     std::shared_ptr<AvatarResources> m_avatar_res;

@@ -4,6 +4,7 @@
 
 #include "avatar/data/save_avatar_data.h"
 #include "avatar/edit/avatar_manager.h"
+#include "avatar/edit/avatar_session_links.h"
 #include "platform/core/app.h"
 #include "platform/storage/memory_pref_store.h"
 #include "tests/game/root_flow_fixture.h"
@@ -106,8 +107,9 @@ TEST_F(AvatarRequest, TheSessionLeavesTheEditorForTheWorldThroughTheRoot) {
     main::GotoAvatarScene(1);
     ASSERT_TRUE(SettleOn(SceneList::avatar));
 
-    ASSERT_TRUE(AvatarManager::s_goto_world);
-    AvatarManager::s_goto_world();
+    IAvatarSessionExit* exit = app.Get<IAvatarSessionExit>();
+    ASSERT_NE(exit, nullptr);
+    exit->GotoWorld();
 
     EXPECT_TRUE(SettleOn(SceneList::world));
 }

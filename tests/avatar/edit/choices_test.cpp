@@ -35,7 +35,7 @@ struct Choices : EditFixture {
     int refreshed = 0;
     AvatarObject* refreshedWith = nullptr;
     void CountRefreshes() {
-        AvatarManager::s_update_sub_menu = [this](AvatarObject& a) {
+        View().onUpdateSubMenu = [this](AvatarObject& a) {
             ++refreshed;
             refreshedWith = &a;
         };

@@ -11,10 +11,11 @@
 
 #include "avatar/data/save_avatar_data.h"
 #include "avatar/edit/avatar_manager.h"
+#include "avatar/edit/avatar_session_links.h"
 #include "platform/core/scene_object.h"
 #include "platform/storage/memory_pref_store.h"
-#include "userdata/save_user_data.h"
 #include "tests/avatar/assembly/avatar_fixture.h"
+#include "userdata/save_user_data.h"
 
 namespace edit_test {
 
@@ -79,12 +80,44 @@ protected:
         AvatarManager::s_res_name.clear();
         AvatarManager::s_type = 0;
         AvatarManager::s_aid = 0;
-        AvatarManager::s_goto_world = nullptr;
-        AvatarManager::s_init_screen = nullptr;
-        AvatarManager::s_init_menu = nullptr;
-        AvatarManager::s_load_parts_color_res = nullptr;
-        AvatarManager::s_load_parts_color_avatar = nullptr;
-        AvatarManager::s_update_sub_menu = nullptr;
+    }
+
+    // Stand-ins for the layers above, registered the way those layers register theirs; a test
+    // sets what it listens to. Registered on first use, so a test that never asks has none.
+    struct SessionExit : IAvatarSessionExit {
+        std::function<void()> onGotoWorld;
+        void GotoWorld() override {
+            if (onGotoWorld) onGotoWorld();
+        }
+    };
+    struct EditorView : IAvatarEditorView {
+        std::function<void(AvatarObject&)> onInitScreen, onLoadAvatarColours, onUpdateSubMenu;
+        std::function<void()> onInitMenu;
+        std::function<void(const AvatarResources&)> onLoadSetColours;
+        void InitScreen(AvatarObject& a) override {
+            if (onInitScreen) onInitScreen(a);
+        }
+        void InitMenu() override {
+            if (onInitMenu) onInitMenu();
+        }
+        void LoadPartsColor(const AvatarResources& r) override {
+            if (onLoadSetColours) onLoadSetColours(r);
+        }
+        void LoadPartsColor(AvatarObject& a) override {
+            if (onLoadAvatarColours) onLoadAvatarColours(a);
+        }
+        void UpdateSubMenu(AvatarObject& a) override {
+            if (onUpdateSubMenu) onUpdateSubMenu(a);
+        }
+    };
+    SessionExit& Exit() {
+        if (auto* exit = app.Get<IAvatarSessionExit>()) return static_cast<SessionExit&>(*exit);
+        return static_cast<SessionExit&>(
+            app.Add<IAvatarSessionExit>(std::make_unique<SessionExit>()));
+    }
+    EditorView& View() {
+        if (auto* view = app.Get<IAvatarEditorView>()) return static_cast<EditorView&>(*view);
+        return static_cast<EditorView&>(app.Add<IAvatarEditorView>(std::make_unique<EditorView>()));
     }
 
     // The avatar scene as the editor has it: the manager, and the avatar template under the

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Save : EditFixture {
     Save() {
-        AvatarManager::s_goto_world = [this] { ++wentToWorld; };
+        Exit().onGotoWorld = [this] { ++wentToWorld; };
     }
     bool Stored(const std::string& key) { return engine::PrefStore::Current()->HasKey(key); }
 
@@ -79,8 +79,10 @@ TEST_F(Save, DiscardingAnEditKeepsTheStoredLook) {
     EXPECT_EQ(StoredText(), "");
 }
 
-TEST_F(Save, WithoutAWayToTheWorldTheSaveStillHappens) {
-    AvatarManager::s_goto_world = nullptr;
+// No root registered a way out: the save still happens.
+struct SaveWithoutExit : EditFixture {};
+
+TEST_F(SaveWithoutExit, WithoutAWayToTheWorldTheSaveStillHappens) {
     ASSERT_NE(OpenNew(), nullptr);
 
     manager->CloseAvatarWindow(true);

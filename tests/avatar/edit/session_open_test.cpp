@@ -16,14 +16,14 @@ struct SessionOpen : EditFixture {
     std::vector<std::string> heard;
 
     void ListenAsScreens() {
-        AvatarManager::s_init_screen = [this](AvatarObject& a) {
+        View().onInitScreen = [this](AvatarObject& a) {
             heard.push_back(a.m_base.resources.value_or("?") + ": screen");
         };
-        AvatarManager::s_init_menu = [this] { heard.push_back("menu"); };
-        AvatarManager::s_load_parts_color_res = [this](const AvatarResources& r) {
+        View().onInitMenu = [this] { heard.push_back("menu"); };
+        View().onLoadSetColours = [this](const AvatarResources& r) {
             heard.push_back("colours of " + r.name());
         };
-        AvatarManager::s_load_parts_color_avatar = [this](AvatarObject& a) {
+        View().onLoadAvatarColours = [this](AvatarObject& a) {
             heard.push_back("colours of " + Shown(&a, eParts::Body));
         };
     }
@@ -157,8 +157,8 @@ TEST_F(SessionOpen, AnAvatarThatCannotBeOpenedIsReportedAndNeverSaved) {
         AvatarManager::s_aid = c.aid;
         bool screenTold = false;
         int wentToWorld = 0;
-        AvatarManager::s_init_screen = [&](AvatarObject&) { screenTold = true; };
-        AvatarManager::s_goto_world = [&] { ++wentToWorld; };
+        View().onInitScreen = [&](AvatarObject&) { screenTold = true; };
+        Exit().onGotoWorld = [&] { ++wentToWorld; };
         log->Clear();
 
         BuildScene();
