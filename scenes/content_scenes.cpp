@@ -58,7 +58,6 @@ protected:
 };
 
 struct SceneStyle {
-    const char* name;
     const char* title;
     engine::Color backdrop;
 };
@@ -79,8 +78,7 @@ engine::SceneObject* BuildCommon(const SceneStyle& style, SceneButtons*& buttons
 
 void BuildWorld(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    engine::SceneObject* canvas =
-        BuildCommon({"scene_world", "Tavo Town", look::kSkin.backdrop.world}, buttons);
+    engine::SceneObject* canvas = BuildCommon({"Tavo Town", look::kSkin.backdrop.world}, buttons);
     buttons->toAvatar =
         look::TextButton<ui::Button>("btn_to_avatar", canvas, look::kSkin.sprite.buttonPrimary,
                                      "My Avatars", {0, -200}, {360, 110});
@@ -90,8 +88,8 @@ void BuildWorld(engine::Scene&) {
 
 void BuildSelectAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
-    engine::SceneObject* canvas = BuildCommon(
-        {"scene_select_avatar", "Pick an avatar", look::kSkin.backdrop.selectAvatar}, buttons);
+    engine::SceneObject* canvas =
+        BuildCommon({"Pick an avatar", look::kSkin.backdrop.selectAvatar}, buttons);
     canvas->AddComponent<ScreenMusic>()->m_music = "bgm_select";
     BuildPopupLayer(canvas);
 }
@@ -99,7 +97,7 @@ void BuildSelectAvatar(engine::Scene&) {
 void BuildAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
     engine::SceneObject* canvas =
-        BuildCommon({"scene_avatar", "Avatar studio", look::kSkin.backdrop.avatar}, buttons);
+        BuildCommon({"Avatar studio", look::kSkin.backdrop.avatar}, buttons);
     canvas->AddComponent<ScreenMusic>()->m_music = "bgm_avatar";
     BuildPopupLayer(canvas);
 }
