@@ -8,20 +8,6 @@
 #include "avatar/data/avatar_resources.h"
 #include "avatar/edit/avatar_manager.h"
 
-namespace {
-
-// Every occurrence, scanning on after each replacement so "body" -> "attach_body" cannot loop.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
-
-}  // namespace
-
 void AvatarManager::UpdateParts(eParts parts, const std::string& sprite_name) {
     if (parts == eParts::None || !m_avatar_obj) return;
     ChangeBody(parts, sprite_name);
@@ -44,9 +30,7 @@ std::string AvatarManager::ShownSprite(eParts parts) const {
 }
 
 std::string AvatarManager::ConvertToAttachBody(const std::string& spr_name) const {
-    std::string name = spr_name;
-    if (name.find("attach_body") == std::string::npos)
-        name = ReplaceAll(name, "body", "attach_body");
+    const std::string name = Defines::AttachBodyName(spr_name);
     return m_avatar_res && m_avatar_res->LoadSprite(name) ? name : std::string();
 }
 
