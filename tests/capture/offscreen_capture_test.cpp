@@ -52,7 +52,7 @@ protected:
     Camera* camera = nullptr;
 };
 
-struct Probe {
+struct CaptureProbe {
     int x, y;
     Color32 expected;
 };
@@ -60,7 +60,7 @@ struct Probe {
 struct CaptureCase {
     const char* what;
     int sx, sy, renderWidth, renderHeight, texWidth, texHeight;
-    std::vector<Probe> probes;  // texture pixels, lower-left origin
+    std::vector<CaptureProbe> probes;  // texture pixels, lower-left origin
 };
 
 // Parameter names in test output.
@@ -133,7 +133,7 @@ TEST_P(CaptureCases, TransparentBackgroundAndTheBlockWhereItWasDrawn) {
     ASSERT_NE(tex, nullptr) << c.what;
     EXPECT_EQ(tex->width(), c.texWidth) << c.what;
     EXPECT_EQ(tex->height(), c.texHeight) << c.what;
-    for (const Probe& p : c.probes) {
+    for (const CaptureProbe& p : c.probes) {
         EXPECT_TRUE(Near(tex->GetPixel32(p.x, p.y), p.expected))
             << c.what << " at (" << p.x << ", " << p.y << ")";
     }

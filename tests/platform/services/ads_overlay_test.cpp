@@ -16,7 +16,7 @@ using namespace ads_sim_test;
 
 namespace {
 
-AdsSimConfig Config() {
+AdsSimConfig OverlayConfig() {
     AdsSimConfig c;
     c.interstitial.loadSeconds = 0.5;
     c.interstitial.closeAfterSeconds = 1;
@@ -36,7 +36,7 @@ class AdsOverlayLook : public AdsSimFixture {
 protected:
     // Both networks with every kind loaded.
     void StartLoaded() {
-        Start(Config());
+        Start(OverlayConfig());
         video->Initialize("1234567", false);
         interstitial = mobile->CreateInterstitialAd("unit-i");
         interstitial->LoadAd(AdRequest{});
@@ -207,7 +207,7 @@ TEST_P(AdsOnScreen, VideoKeepsItsSkipOnScreenAndOffTheCard) {
 }
 
 TEST_P(AdsOnScreen, BannerLiesWithinTheScreen) {
-    Start(Config());
+    Start(OverlayConfig());
     auto banner = mobile->CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Bottom);
     banner->LoadAd(AdRequest{});
     Seconds(0.5);

@@ -20,7 +20,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-AdsSimConfig Config() {
+AdsSimConfig MobileConfig() {
     AdsSimConfig c;
     c.interstitial.loadSeconds = 0.5;
     c.interstitial.closeAfterSeconds = 1;
@@ -60,7 +60,7 @@ protected:
         return ad;
     }
 
-    AdsSimConfig config = Config();
+    AdsSimConfig config = MobileConfig();
     Log log;
 };
 
@@ -280,7 +280,7 @@ TEST_F(MobileBanner, OldBannerGoingAwayLeavesTheNewOneUp) {
 // Fill rules -------------------------------------------------------------------------------
 
 TEST_F(AdsSimFixture, EverySecondLoadFillsAndNoFillIsReported) {
-    AdsSimConfig config = Config();
+    AdsSimConfig config = MobileConfig();
     config.interstitial.fill = {FillMode::EveryNth, 2, 1};
     Start(config);
     Log log;
@@ -296,7 +296,7 @@ TEST_F(AdsSimFixture, EverySecondLoadFillsAndNoFillIsReported) {
 }
 
 TEST_F(AdsSimFixture, NewerLoadReplacesAnOlderOneOfTheSameAd) {
-    AdsSimConfig config = Config();
+    AdsSimConfig config = MobileConfig();
     config.banner.fill = {FillMode::EveryNth, 2, 1};  // the first request would fail
     Start(config);
     Log log;
@@ -316,7 +316,7 @@ TEST(MobileSimLifetime, AdsThatOutliveTheirNetworkDoNothingAndShowNothing) {
         App app;
         app.log().SetEnabled(false);
         AdsOverlay& overlay = app.Add(std::make_unique<AdsOverlay>());
-        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(Config(), overlay));
+        AdsSimulator& sim = app.Add(std::make_unique<AdsSimulator>(MobileConfig(), overlay));
         auto& mobile = app.Add<MobileAdsNetwork>(std::make_unique<MobileAdsSimulator>(sim));
         banner = mobile.CreateBannerView("unit-b", AdSize::Banner(), AdPosition::Top);
         rewarded = mobile.CreateRewardedAd("unit-r");

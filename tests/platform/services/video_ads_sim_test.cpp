@@ -11,7 +11,7 @@ using namespace ads_sim_test;
 
 namespace {
 
-AdsSimConfig Config() {
+AdsSimConfig VideoConfig() {
     AdsSimConfig c;
     c.video.loadSeconds = 0.5;
     c.video.showSeconds = 4;
@@ -26,7 +26,7 @@ AdsSimConfig Config() {
 
 class VideoSim : public AdsSimFixture {
 protected:
-    void Init(const AdsSimConfig& config = Config()) {
+    void Init(const AdsSimConfig& config = VideoConfig()) {
         Start(config);
         video->Initialize("1234567", false);
     }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(VideoSim, UninitialisedNetworkHasNothingAndFailsAtOnce) {
-    Start(Config());
+    Start(VideoConfig());
     Seconds(2);
     EXPECT_FALSE(video->IsReady());
     video->Show("video", Record());
@@ -46,7 +46,7 @@ TEST_F(VideoSim, UninitialisedNetworkHasNothingAndFailsAtOnce) {
 }
 
 TEST_F(VideoSim, EmptyGameIdLeavesItUninitialised) {
-    Start(Config());
+    Start(VideoConfig());
     video->Initialize("", false);
     Seconds(2);
     EXPECT_FALSE(video->isInitialized());
@@ -130,7 +130,7 @@ TEST_F(VideoSim, ShownPlacementLoadsTheNextVideo) {
 }
 
 TEST_F(VideoSim, NoFillAsksAgainAfterTheRetryTime) {
-    AdsSimConfig config = Config();
+    AdsSimConfig config = VideoConfig();
     config.video.fill = {FillMode::EveryNth, 2, 1};
     Init(config);
     Seconds(0.6);
@@ -143,7 +143,7 @@ TEST_F(VideoSim, NoFillAsksAgainAfterTheRetryTime) {
 }
 
 TEST_F(VideoSim, NeverFillNeverGetsReady) {
-    AdsSimConfig config = Config();
+    AdsSimConfig config = VideoConfig();
     config.video.fill = config.rewarded.fill = config.banner.fill = {FillMode::Never, 1, 1};
     Init(config);
     Seconds(10);

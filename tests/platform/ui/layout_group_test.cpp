@@ -10,7 +10,7 @@ using namespace uitest;
 namespace {
 
 // Each child's rect relative to the group's top-left corner, y down: x, y, w, h.
-std::vector<Rect> Placement(SceneObject* group) {
+std::vector<Rect> ChildRects(SceneObject* group) {
     std::vector<Rect> out;
     RectTransform* g = RectOf(group);
     Vec3 gc[4];
@@ -64,7 +64,7 @@ TEST_P(GridLayout, PlacesCells) {
     grid->constraintCount = 2;
     for (int i = 0; i < c.count; ++i) Box("cell" + std::to_string(i), g, {0, 0}, {10, 10});
     Frames();
-    ExpectPlacement(Placement(g), c.expected);
+    ExpectPlacement(ChildRects(g), c.expected);
 }
 
 using Corner = GridLayoutGroup::Corner;
@@ -111,12 +111,12 @@ TEST_F(UiFixture, HorizontalLayoutRowsChildrenAndSkipsInactiveOnes) {
     Box("b", g, {0, 0}, {60, 30});
     hidden->SetActive(false);
     Frames();
-    ExpectPlacement(Placement(g), {{5, 10, 100, 50}, {125, 10, 60, 30}});
+    ExpectPlacement(ChildRects(g), {{5, 10, 100, 50}, {125, 10, 60, 30}});
 
     // Showing a child again re-lays the row without anyone asking.
     hidden->SetActive(true);
     Frames(2);
-    ExpectPlacement(Placement(g), {{5, 10, 100, 50}, {125, 10, 100, 50}, {245, 10, 60, 30}});
+    ExpectPlacement(ChildRects(g), {{5, 10, 100, 50}, {125, 10, 100, 50}, {245, 10, 60, 30}});
 }
 
 TEST_F(UiFixture, VerticalLayoutCentresAndExpandsWhenAsked) {
@@ -130,7 +130,7 @@ TEST_F(UiFixture, VerticalLayoutCentresAndExpandsWhenAsked) {
     Box("a", g, {0, 0}, {50, 40});
     Box("b", g, {0, 0}, {80, 60});
     Frames();
-    ExpectPlacement(Placement(g), {{0, 0, 200, 40}, {0, 50, 200, 60}});
+    ExpectPlacement(ChildRects(g), {{0, 0, 200, 40}, {0, 50, 200, 60}});
 }
 
 TEST_F(UiFixture, SizeFitterGrowsGridContentWithItsItems) {

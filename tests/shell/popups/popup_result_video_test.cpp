@@ -79,7 +79,7 @@ TEST_F(ResultPopup, AnotherPopupOverTheResultGrantsTheItem) {
 
 namespace {
 
-struct FitCase {
+struct ResultPictureCase {
     int w, h;
     Vec2 expected;
 };
@@ -88,8 +88,8 @@ struct FitCase {
 
 TEST_F(ResultPopup, ThePictureIsFittedIntoTheBoxKeepingItsShape) {
     BuildLayer();
-    for (const FitCase& c : {FitCase{200, 100, {230, 115}}, FitCase{100, 200, {115, 230}},
-                             FitCase{50, 50, {230, 230}}, FitCase{920, 460, {230, 115}}}) {
+    for (const ResultPictureCase& c : {ResultPictureCase{200, 100, {230, 115}}, ResultPictureCase{100, 200, {115, 230}},
+                             ResultPictureCase{50, 50, {230, 230}}, ResultPictureCase{920, 460, {230, 115}}}) {
         PopupResultVideo* popup = OpenResult(SpriteOf(c.w, c.h), nullptr);
         ASSERT_NE(popup, nullptr);
         const Vec2 size = ui::RectOf(popup->m_img_item.get())->sizeDelta();
