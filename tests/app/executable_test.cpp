@@ -136,11 +136,13 @@ TEST_P(NoDisplay, WindowedRunSaysToUseHeadlessAndExits2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, NoDisplay,
-    ::testing::Values(
-        NoDisplayCase{"NoDisplayVariables", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"},
-        NoDisplayCase{"DisplayNotThere", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:97"},
-        NoDisplayCase{"ChosenDriverCannotOpen",
-                      "env -u WAYLAND_DISPLAY -u DISPLAY SDL_VIDEODRIVER=x11"}),
+    ::testing::Values(NoDisplayCase{"NoDisplayVariables",
+                                    "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"},
+                      // A display number no X server on a test machine answers to.
+                      NoDisplayCase{"DisplayNotThere",
+                                    "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:64999"},
+                      NoDisplayCase{"ChosenDriverCannotOpen",
+                                    "env -u WAYLAND_DISPLAY -u DISPLAY SDL_VIDEODRIVER=x11"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A video driver the user names is theirs to choose, even one that draws nowhere.
