@@ -1,5 +1,5 @@
 // First versions of the three content scenes: a backdrop, the settings button, the popups, the
-// scene's music and, in the world, the way to the avatar select screen.
+// scene's music, in the world the way to the avatar select screen and from there the way home.
 #include <string>
 
 #include "game/main.h"
@@ -20,6 +20,7 @@ class SceneButtons : public engine::Component {
 public:
     engine::Ref<ui::Button> settings;
     engine::Ref<ui::Button> toAvatar;
+    engine::Ref<ui::Button> home;
 
 protected:
     void Start() override {
@@ -31,6 +32,7 @@ protected:
             });
         }
         if (toAvatar) toAvatar->onClick.Add([] { main::GotoSelectAvatarScene(); });
+        if (home) home->onClick.Add([] { main::GotoWorldScene(); });
     }
 };
 
@@ -90,6 +92,10 @@ void BuildSelectAvatar(engine::Scene&) {
     SceneButtons* buttons = nullptr;
     engine::SceneObject* canvas =
         BuildCommon({"Pick an avatar", look::kSkin.backdrop.selectAvatar}, buttons);
+    // Back to the town without the back key: the corner opposite the settings.
+    buttons->home =
+        look::RoundButton<ui::Button>("btn_home", canvas, look::kSkin.icon.home, {0, 0}, 110);
+    ui::RectOf(buttons->home.get())->Place({0, 1}, {80, -80}, {110, 110});
     canvas->AddComponent<ScreenMusic>()->m_music = "bgm_select";
     BuildPopupLayer(canvas);
 }

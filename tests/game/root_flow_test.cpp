@@ -84,6 +84,15 @@ TEST_F(RootFlow, BackFromTheSelectScreenReturnsToTheWorld) {
     EXPECT_EQ(Root()->oldScene(), SceneList::select_avatar);
 }
 
+TEST_F(RootFlow, TheSelectScreenHasAVisibleWayHome) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    main::GotoSelectAvatarScene();
+    ASSERT_TRUE(SettleOn(SceneList::select_avatar));
+    ASSERT_TRUE(testsupport::TapCentre(*input, testsupport::FindNamed(app, "btn_home")));
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    EXPECT_EQ(Root()->oldScene(), SceneList::select_avatar);
+}
+
 TEST_F(RootFlow, LeavingTheEditorShowsAnInterstitial) {
     ASSERT_TRUE(SettleOn(SceneList::world));
     SaveUserData* data = SaveUserData::Instance();
