@@ -12,7 +12,6 @@ Rgb shade(Rgb c, double k = 0.22) {
 Rgb light(Rgb c, double k = 0.4) {
     return mix(c, palette::kWhite, k);
 }
-const Rgb kGlass = hex(0xbfe8ff);
 
 // A rotated ellipse, as one closed sub-path.
 void tilted(cairo_t* k, double x, double y, double rx, double ry, double angle) {
@@ -322,7 +321,7 @@ void paintGlasses(cairo_t* cr, const Anatomy& a, int style, const Duo& c) {
     for (int side : {-1, 1}) {
         const double x = kMidX + side * a.eyeDx;
         PathFn lens;
-        Rgb glass = kGlass;
+        Rgb glass = palette::kGlass;
         double alpha = 0.4;
         switch (style % kExtraStyles) {
             case 0:

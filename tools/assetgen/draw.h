@@ -34,6 +34,8 @@ inline constexpr Rgb kGrassDeep = hex(0x4fb05a);
 inline constexpr Rgb kSun = hex(0xffd84a);
 inline constexpr Rgb kOrange = hex(0xffa94d);
 inline constexpr Rgb kCoral = hex(0xff7b7b);
+// Window panes, lenses and bottles.
+inline constexpr Rgb kGlass = hex(0xbfe8ff);
 inline constexpr Rgb kPink = hex(0xff9fcf);
 inline constexpr Rgb kGrape = hex(0xb18cff);
 inline constexpr Rgb kCream = hex(0xfff6df);

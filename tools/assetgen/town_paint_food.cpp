@@ -1,13 +1,9 @@
 // Town painters: things to eat and drink.
 #include "tools/assetgen/town_paint.h"
+#include "tools/assetgen/town_painter_box.h"
 #include "tools/assetgen/town_shapes.h"
 
 namespace assetgen::town {
-
-#define BOX                                          \
-    const double x = b.x, y = b.y, w = b.w, h = b.h; \
-    (void)x, (void)y, (void)w, (void)h;              \
-    Sticker st(cr, outlineFor(b))
 
 void cake(cairo_t* cr, const Box& b, const Look& k) {
     BOX;

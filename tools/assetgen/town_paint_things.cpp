@@ -1,16 +1,11 @@
 // Town painters: buildings, furniture, toys and everyday things.
 #include "tools/assetgen/town_paint.h"
+#include "tools/assetgen/town_painter_box.h"
 #include "tools/assetgen/town_shapes.h"
 
 namespace assetgen::town {
 
-#define BOX                                          \
-    const double x = b.x, y = b.y, w = b.w, h = b.h; \
-    (void)x, (void)y, (void)w, (void)h;              \
-    Sticker st(cr, outlineFor(b))
-
 namespace {
-const Rgb kGlass = hex(0xbfe8ff);
 const Rgb kMetal = hex(0xb8c0d0);
 }  // namespace
 
@@ -22,11 +17,11 @@ void house(cairo_t* cr, const Box& b, const Look& k) {
     st.inner(rrect(x + w * 0.4, y + h * 0.62, w * 0.2, h * 0.38, w * 0.08), k.c);
     st.inner(disc(x + w * 0.55, y + h * 0.82, w * 0.015), palette::kSun);
     for (double fx : {0.16, 0.67}) {
-        st.inner(rrect(x + w * fx, y + h * 0.55, w * 0.17, h * 0.16, 3), kGlass);
+        st.inner(rrect(x + w * fx, y + h * 0.55, w * 0.17, h * 0.16, 3), palette::kGlass);
         st.innerLine(seg(x + w * (fx + 0.085), y + h * 0.55, x + w * (fx + 0.085), y + h * 0.71), 2,
                      palette::kWhite);
     }
-    st.inner(disc(x + w * 0.5, y + h * 0.28, w * 0.07), kGlass);
+    st.inner(disc(x + w * 0.5, y + h * 0.28, w * 0.07), palette::kGlass);
     st.draw();
 }
 
@@ -67,7 +62,7 @@ void castleTower(cairo_t* cr, const Box& b, const Look& k) {
     st.shape(poly({{x + w * 0.5, y}, {x + w * 0.75, y + h * 0.03}, {x + w * 0.5, y + h * 0.07}}, 2),
              k.c);
     st.inner(rrect(x + w * 0.38, y + h * 0.72, w * 0.24, h * 0.28, w * 0.12), palette::kWood);
-    st.inner(rrect(x + w * 0.42, y + h * 0.47, w * 0.16, h * 0.14, w * 0.08), kGlass);
+    st.inner(rrect(x + w * 0.42, y + h * 0.47, w * 0.16, h * 0.14, w * 0.08), palette::kGlass);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 2; ++j) {
             st.innerLine(seg(x + w * (0.2 + i * 0.22 + j * 0.1), y + h * (0.66 + j * 0.12),

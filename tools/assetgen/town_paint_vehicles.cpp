@@ -1,16 +1,11 @@
 // Town painters: things that go.
 #include "tools/assetgen/town_paint.h"
+#include "tools/assetgen/town_painter_box.h"
 #include "tools/assetgen/town_shapes.h"
 
 namespace assetgen::town {
 
-#define BOX                                          \
-    const double x = b.x, y = b.y, w = b.w, h = b.h; \
-    (void)x, (void)y, (void)w, (void)h;              \
-    Sticker st(cr, outlineFor(b))
-
 namespace {
-const Rgb kGlass = hex(0xbfe8ff);
 const Rgb kTyre = hex(0x4a4458);
 
 void wheel(Sticker& st, double cx, double cy, double r) {
@@ -33,13 +28,13 @@ void car(cairo_t* cr, const Box& b, const Look& k) {
                    {x + w * 0.49, y + h * 0.08},
                    {x + w * 0.49, y + h * 0.33}},
                   3),
-             kGlass);
+             palette::kGlass);
     st.inner(poly({{x + w * 0.53, y + h * 0.33},
                    {x + w * 0.53, y + h * 0.08},
                    {x + w * 0.66, y + h * 0.08},
                    {x + w * 0.74, y + h * 0.33}},
                   3),
-             kGlass);
+             palette::kGlass);
     st.inner(oval(x + w * 0.94, y + h * 0.45, w * 0.03, h * 0.06), palette::kSun);
     wheel(st, x + w * 0.24, y + h * 0.78, h * 0.2);
     wheel(st, x + w * 0.76, y + h * 0.78, h * 0.2);
@@ -50,9 +45,10 @@ void bus(cairo_t* cr, const Box& b, const Look& k) {
     BOX;
     st.shape(rrect(x, y, w, h * 0.8, h * 0.15), k.a);
     for (int i = 0; i < 5; ++i) {
-        st.inner(rrect(x + w * (0.05 + i * 0.16), y + h * 0.12, w * 0.12, h * 0.28, 4), kGlass);
+        st.inner(rrect(x + w * (0.05 + i * 0.16), y + h * 0.12, w * 0.12, h * 0.28, 4),
+                 palette::kGlass);
     }
-    st.inner(rrect(x + w * 0.86, y + h * 0.12, w * 0.1, h * 0.55, 4), kGlass);
+    st.inner(rrect(x + w * 0.86, y + h * 0.12, w * 0.1, h * 0.55, 4), palette::kGlass);
     st.inner(rrect(x, y + h * 0.5, w, h * 0.07, 0), palette::kWhite, 0.8);
     wheel(st, x + w * 0.2, y + h * 0.8, h * 0.18);
     wheel(st, x + w * 0.78, y + h * 0.8, h * 0.18);
@@ -74,7 +70,7 @@ void truck(cairo_t* cr, const Box& b, const Look& k) {
                    {x + w * 0.94, y + h * 0.42},
                    {x + w * 0.71, y + h * 0.42}},
                   3),
-             kGlass);
+             palette::kGlass);
     wheel(st, x + w * 0.18, y + h * 0.78, h * 0.2);
     wheel(st, x + w * 0.82, y + h * 0.78, h * 0.2);
     st.draw();
@@ -84,7 +80,7 @@ void tractor(cairo_t* cr, const Box& b, const Look& k) {
     BOX;
     st.shape(rrect(x + w * 0.3, y + h * 0.35, w * 0.65, h * 0.3, 6), k.a);
     st.shape(rrect(x + w * 0.3, y, w * 0.32, h * 0.5, 6), k.a);
-    st.inner(rrect(x + w * 0.36, y + h * 0.07, w * 0.2, h * 0.25, 3), kGlass);
+    st.inner(rrect(x + w * 0.36, y + h * 0.07, w * 0.2, h * 0.25, 3), palette::kGlass);
     st.shape(rrect(x + w * 0.8, y + h * 0.05, w * 0.06, h * 0.32, 2), hex(0x4a4458));
     st.shape(disc(x + w * 0.3, y + h * 0.66, h * 0.32), kTyre);
     st.inner(disc(x + w * 0.3, y + h * 0.66, h * 0.15), palette::kSun);
@@ -140,7 +136,7 @@ void rocket(cairo_t* cr, const Box& b, const Look& k) {
             cairo_curve_to(c, x + w * 0.25, y + h * 0.6, x + w * 0.15, y + h * 0.2, x + w * 0.5, y);
         },
         k.a);
-    st.inner(disc(x + w * 0.5, y + h * 0.38, w * 0.14), kGlass);
+    st.inner(disc(x + w * 0.5, y + h * 0.38, w * 0.14), palette::kGlass);
     st.inner(
         [=](cairo_t* c) {
             cairo_move_to(c, x + w * 0.5, y);
@@ -174,7 +170,7 @@ void train(cairo_t* cr, const Box& b, const Look& k) {
     st.shape(rrect(x + w * 0.05, y + h * 0.3, w * 0.62, h * 0.45, 6), k.a);
     st.shape(rrect(x + w * 0.6, y + h * 0.08, w * 0.36, h * 0.67, 6), k.a);
     st.shape(rrect(x + w * 0.56, y, w * 0.44, h * 0.12, 4), k.b);
-    st.inner(rrect(x + w * 0.68, y + h * 0.2, w * 0.2, h * 0.2, 3), kGlass);
+    st.inner(rrect(x + w * 0.68, y + h * 0.2, w * 0.2, h * 0.2, 3), palette::kGlass);
     st.shape(rrect(x + w * 0.15, y + h * 0.05, w * 0.12, h * 0.28, 3), hex(0x4a4458));
     st.shape(rrect(x + w * 0.11, y, w * 0.2, h * 0.08, 3), hex(0x4a4458));
     st.shape(poly({{x, y + h * 0.75}, {x + w * 0.08, y + h * 0.6}, {x + w * 0.08, y + h * 0.8}}, 2),
@@ -257,7 +253,7 @@ void submarine(cairo_t* cr, const Box& b, const Look& k) {
              darker(k.a, 0.15));
     for (double f : {0.35, 0.55, 0.75}) {
         st.inner(disc(x + w * f, y + h * 0.58, h * 0.11), palette::kOutline);
-        st.inner(disc(x + w * f, y + h * 0.58, h * 0.08), kGlass);
+        st.inner(disc(x + w * f, y + h * 0.58, h * 0.08), palette::kGlass);
     }
     st.draw();
 }
