@@ -143,11 +143,10 @@ TEST_F(TownInput, ATransparentSpotPicksTheObjectBehindIt) {
         const WorldObject* picked;
     };
     const Case cases[] = {
-        {{10, 10}, false, card},     // the clear quarter
-        {{-10, 10}, false, corner},  // opaque
-        {{-10, -10}, false, corner},
-        {{30, 30}, false, nullptr},  // off both
-        {{-10, 10}, true, card},     // mirrored: the clear quarter is on the left
+        {{10, 10}, false, card},                                  // the clear quarter
+        {{-10, 10}, false, corner},                               // opaque
+        {{-10, -10}, false, corner}, {{30, 30}, false, nullptr},  // off both
+        {{-10, 10}, true, card},  // mirrored: the clear quarter is on the left
         {{10, 10}, true, corner},
     };
     for (const Case& c : cases) {
@@ -224,8 +223,8 @@ TEST_F(TownInput, ReleasingJustOffTheAreaKeepsTheObject) {
 TEST_F(TownInput, TheHundredAndFirstObjectIsRefused) {
     std::string records;
     for (int i = 0; i < 100; ++i) {
-        records += (i ? "," : "") + std::string("\"") + std::to_string(i) +
-                   R"(": {"spr_name": "card"})";
+        records +=
+            (i ? "," : "") + std::string("\"") + std::to_string(i) + R"(": {"spr_name": "card"})";
     }
     AddAvatar(7, true);
     enum class What { Sticker, Avatar };
