@@ -2,6 +2,7 @@
 // the front, dragging by the grab point, recycling, the selection and the town's limit.
 #include <gtest/gtest.h>
 
+#include "kit/camera_fade.h"
 #include "kit/tavo_message_box.h"
 #include "platform/input/input.h"
 #include "platform/tween/tweens.h"
@@ -293,6 +294,11 @@ TEST_F(TownInput, ResetAsksFirstThenEmptiesTheTownAndKeepsTheWallpaper) {
     manager->ClearAll();
     Tavokit::TavoMessageBox::goBox->m_btn_two_ok->Press();
     Frames(1);
+    auto* flash = app.FindObjectOfType<Tavokit::CameraFade>();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor, engine::Color::white) << "a white flash";
+    testsupport::StepSeconds(app, 0.2);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor.a, 0.f) << "gone after a tenth of a second";
     EXPECT_TRUE(Children().empty());
     EXPECT_TRUE(StoredIds().empty());
     EXPECT_FALSE(manager->CurControlObject());
