@@ -9,6 +9,7 @@
 #include "scenes/template_ads_manager.h"
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
+#include "scenes/template_world_object.h"
 #include "world/data/register_world_data.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAdsManagerTemplate(app);
     RegisterAvatarFxTemplates(app);
     RegisterAvatarObjectTemplate(app);
+    RegisterWorldObjectTemplate(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())

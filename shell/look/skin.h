@@ -167,6 +167,12 @@ struct Metrics {
     engine::Vec2 pickerHueMark{8, 8};
 };
 
+// A placed sticker or avatar in a town: the outline it wears while it is selected.
+struct WorldObjectLook {
+    engine::Color selectOutline{1.0f, 0.824f, 0.247f, 1};
+    engine::Vec2 selectOutlineDistance{4, -4};
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -178,6 +184,7 @@ struct Skin {
     RoundButtonLook roundButton;
     RibbonLook ribbon;
     Metrics metric;
+    WorldObjectLook worldObject;
 };
 
 inline constexpr Skin kSkin{};

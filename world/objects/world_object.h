@@ -5,6 +5,7 @@
 
 #include "platform/core/object.h"
 #include "world/objects/collision_base.h"
+#include "world/pick/world_object_views.h"
 
 namespace engine {
 class Sprite;
@@ -14,7 +15,7 @@ class Image;
 class Outline;
 }  // namespace ui
 
-class WorldObject : public CollisionBase {
+class WorldObject : public CollisionBase, public IWorldObjectPicture {
 public:
     // Configured fields.
     engine::Ref<ui::Image> m_object_img;
@@ -29,4 +30,9 @@ public:
     void InitObject(const std::shared_ptr<engine::Sprite>& spr);
     void ShowOutline();
     void HideOutline();
+
+    // What the pixel-exact pick reads.
+    ui::Image* objectImage() const override { return m_object_img.get(); }
+    ui::RectTransform* pictureRect() const override { return m_rt_img.get(); }
+    engine::Vec2 pictureSize() const override { return {width, height}; }
 };
