@@ -4,8 +4,10 @@
 
 #include "avatar/data/save_avatar_data.h"
 #include "avatar/edit/avatar_session_links.h"
+#include "avatar/select/select_avatar_links.h"
 #include "game/avatar_count.h"
 #include "game/main.h"
+#include "kit/tavo_scene.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
 
@@ -27,12 +29,23 @@ public:
     void GotoWorld() override { main::GotoWorldScene(); }
 };
 
+// The select screen reads the root's configured avatar type and enters the editor through it.
+class RootSelectRoute : public ISelectAvatarRoute {
+public:
+    std::int32_t ConfiguredType() const override {
+        auto* root = dynamic_cast<main*>(Tavokit::TavoScene::Instance());
+        return root ? root->atype : 0;
+    }
+    void GotoAvatarScene(std::int32_t atype) override { main::GotoAvatarScene(atype); }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
     app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
+    app.Add<ISelectAvatarRoute>(std::make_unique<RootSelectRoute>());
 }
 
 }  // namespace scenes

@@ -60,6 +60,7 @@ struct Sprites {
     const char* swatch = "ui/swatch";
     const char* swatchSelected = "ui/swatch_selected";
     const char* spinner = "ui/spinner";
+    const char* markSelected = "ui/mark_selected";
     const char* appIcon = "ui/app_icon";
     // What the loading panel shows before it picks its next picture.
     const char* firstLoadingPicture = "loading/loading_01";
@@ -167,6 +168,21 @@ struct Metrics {
     engine::Vec2 pickerHueMark{8, 8};
 };
 
+// The avatar select screen's type cards: a white card that turns sunny with a tick when chosen,
+// the type's avatar standing on it. Cards keep their proportions and shrink to fit the screen.
+struct SelectCardLook {
+    engine::Vec2 maxSize{330, 440};
+    float gap = 36;
+    engine::Color unselected = engine::Color::white;
+    engine::Color selected = Rgb(0xffe27a);
+    engine::Color selectedRim = Rgb(0xff9f1c);
+    float rim = 10;          // the chosen card's coloured edge, inside the card
+    float markShare = 0.2f;  // the tick's size as a share of the card's width
+    // The avatar's height as a share of the card's height.
+    float avatarShare = 0.9f;
+    engine::Vec2 startButton{320, 110};
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -177,6 +193,7 @@ struct Skin {
     TextButtonLook textButton;
     RoundButtonLook roundButton;
     RibbonLook ribbon;
+    SelectCardLook selectCard;
     Metrics metric;
 };
 
