@@ -4,6 +4,8 @@
 
 #include "avatar/data/save_avatar_data.h"
 #include "avatar/edit/avatar_session_links.h"
+#include "avatar_ui/editor/ui_avatar_main_menu.h"
+#include "avatar_ui/editor/ui_avatar_manager.h"
 #include "game/avatar_count.h"
 #include "game/main.h"
 #include "platform/core/app.h"
@@ -27,12 +29,36 @@ public:
     void GotoWorld() override { main::GotoWorldScene(); }
 };
 
+// The session tells the editor's screen and menus what it opened and changed; a part that is
+// not in the scene is skipped.
+class EditorViewLink : public IAvatarEditorView {
+public:
+    void InitScreen(AvatarObject& avatar) override {
+        if (UIAvatarManager* screen = UIAvatarManager::Instance()) screen->Init(avatar);
+    }
+    void InitMenu() override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->InitMunu();
+    }
+    void LoadPartsColor(const AvatarResources& res) override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->LoadPartsColor(res);
+    }
+    void LoadPartsColor(AvatarObject& avatar) override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->LoadPartsColor(avatar);
+    }
+    void UpdateSubMenu(AvatarObject& avatar) override {
+        UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance();
+        if (ButtonScroll_AvatarMainItem* open = menu ? menu->CurMenu() : nullptr)
+            open->UpdateSubMenu(&avatar);
+    }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
     app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
+    app.Add<IAvatarEditorView>(std::make_unique<EditorViewLink>());
 }
 
 }  // namespace scenes
