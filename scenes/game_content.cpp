@@ -19,6 +19,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAdsManagerTemplate(app);
     RegisterAvatarFxTemplates(app);
     RegisterAvatarObjectTemplate(app);
+    RegisterAvatarEditorTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
