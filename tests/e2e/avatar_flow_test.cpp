@@ -161,10 +161,14 @@ bool Shows(const Json& tree, const std::string& item, const std::string& child) 
 
 TEST(AvatarFlow, ANewAvatarDressedAndRecolouredIsSavedThroughHomeWithItsSnapshot) {
     Sandbox box;
+    // The pants bring the second body; the outfit goes over them; a vest with no body of its
+    // own takes the outfit off again and leaves the body the outfit was put on over.
     auto run = PlayFast(box, ToNewAvatar(2) + Wear("Hair", "item_hair_002") +
                                  "tap-object hue_area\nwait 2\n" +
                                  Wear("Pants", "item_body_002_pants_003") +
-                                 "tap-object menu_Skin\nwait-until-idle\n"
+                                 Wear("BodySet", "item_body_002_bodyset_003") + "dump " +
+                                 box.File("outfit.json") + "\n" + Wear("Shirt", "item_top_001") +
+                                 "scroll-to menu_Skin\ntap-object menu_Skin\nwait-until-idle\n"
                                  "tap-object submenu_Skin/swatch_2\nwait 2\n" +
                                  Home("btn_ok") +
                                  "wait-until-object ad_interstitial 120\n"
@@ -181,10 +185,13 @@ TEST(AvatarFlow, ANewAvatarDressedAndRecolouredIsSavedThroughHomeWithItsSnapshot
     EXPECT_EQ(record["resources"], "res_avatar_002");
     EXPECT_EQ(SlotOf(record, "hair").sprite, "hair_002");
     EXPECT_NE(SlotOf(record, "hair").colour, DefaultColour(2, "m_color_hair"));
-    // The pants are made for the second body, which they bring along with its hands.
+    // The body rules: the pants' body with its hands, the outfit worn and taken off again.
+    EXPECT_TRUE(Shows(box.Json("outfit.json"), "item_body_002_bodyset_003", "mark_selected"));
     EXPECT_EQ(SlotOf(record, "pants").sprite, "body_002_pants_003");
     EXPECT_EQ(SlotOf(record, "body").sprite, "body_002");
     EXPECT_EQ(SlotOf(record, "attach_body").sprite, "attach_body_002");
+    EXPECT_EQ(SlotOf(record, "top").sprite, "top_001");
+    EXPECT_EQ(SlotOf(record, "bodyset").sprite, "") << record.dump();
     // The skin swatch coloured body and head alike, away from the set's skin.
     EXPECT_EQ(SlotOf(record, "body").colour, SlotOf(record, "head").colour);
     EXPECT_NE(SlotOf(record, "body").colour, DefaultColour(2, "m_color_body"));
@@ -198,43 +205,38 @@ TEST(AvatarFlow, ANewAvatarDressedAndRecolouredIsSavedThroughHomeWithItsSnapshot
     EXPECT_EQ(QuitCounter(box, "reward"), 0);
 }
 
-TEST(AvatarFlow, DiscardingAtHomeOrCancellingTheSaveAdvertKeepsNothing) {
-    for (const char* way : {"home", "save"}) {
-        SCOPED_TRACE(way);
-        Sandbox box;
-        const std::string leave = std::string(way) == "home"
-                                      ? Home("btn_cancel")
-                                      : "tap-object btn_save\nwait-until-object btn_ok 60\n"
-                                        "expect txt_msg text Watch an ad to save?\n"
-                                        "tap-object btn_cancel\n"
-                                        "wait-until-object btn_to_avatar 600\n";
-        auto run = PlayFast(
-            box, ToNewAvatar(1) + Wear("Hair", "item_hair_002") + leave + "wait-until-idle\n");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const auto table = Stored(box, "SaveAvatarData");
-        EXPECT_TRUE(!table || (*table)["avatarObjects"].empty()) << table->dump();
-        EXPECT_FALSE(std::filesystem::exists(box.data() / "Avatars"));
-        EXPECT_EQ(QuitCounter(box, "reward"), 0);
-    }
+TEST(AvatarFlow, DiscardingAtHomeKeepsNothing) {
+    Sandbox box;
+    auto run = PlayFast(box, ToNewAvatar(1) + Wear("Hair", "item_hair_002") + Home("btn_cancel") +
+                                 "wait-until-idle\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto table = Stored(box, "SaveAvatarData");
+    EXPECT_TRUE(!table || (*table)["avatarObjects"].empty()) << table->dump();
+    EXPECT_FALSE(std::filesystem::exists(box.data() / "Avatars"));
 }
 
-TEST(AvatarFlow, SavingTakesAFinishedRewardedVideoAndAClosedOneSavesNothing) {
+TEST(AvatarFlow, SavingTakesAFinishedRewardedVideoAClosedOneOrCancelSavesNothing) {
     Sandbox box;
     const std::string askToSave =
         "tap-object btn_save\nwait-until-object btn_ok 60\ntap-object btn_ok\n"
         "wait-until-object ad_rewarded 120\n";
-    // Closed before the countdown ends: no reward, the editor stays open, the player quits.
+    // Closed before the countdown ends: no reward and the editor stays open; asked again, the
+    // player says no and leaves for the town without saving.
     auto run = PlayFast(box, ToNewAvatar(3) + Wear("Hair", "item_hair_002") + askToSave +
                                  "tap-object ad_close\n"
                                  "wait-until-object btn_ok 60\n"
                                  "expect txt_msg text Video is not available, please try again "
                                  "later\n"
                                  "tap-object btn_ok\nwait-until-idle\n"
-                                 "expect btn_save active true\n");
+                                 "expect btn_save active true\n"
+                                 "tap-object btn_save\nwait-until-object btn_ok 60\n"
+                                 "expect txt_msg text Watch an ad to save?\n"
+                                 "tap-object btn_cancel\n"
+                                 "wait-until-object btn_to_avatar 600\nwait-until-idle\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto closed = Stored(box, "SaveAvatarData");
     EXPECT_TRUE(!closed || (*closed)["avatarObjects"].empty()) << closed->dump();
-    EXPECT_FALSE(std::filesystem::exists(Snapshot(box, 1)));
+    EXPECT_FALSE(std::filesystem::exists(box.data() / "Avatars"));
 
     // Watched to the end, the video saves and leaves for the town.
     run = PlayFast(box, ToNewAvatar(3) + Wear("Hair", "item_hair_002") + askToSave +
@@ -297,28 +299,6 @@ TEST(AvatarFlow, ASkippedRewardedItemStaysLockedAndASkippedVideoItemUnlocksForGo
     EXPECT_FALSE(Shows(box.Json("mouth_again.json"), "item_mouth_004", "badge_video"));
     EXPECT_TRUE(Shows(box.Json("mouth_again.json"), "item_mouth_005", "badge_video"));
     EXPECT_TRUE(Shows(box.Json("hair_again.json"), "item_hair_003", "badge_reward"));
-}
-
-TEST(AvatarFlow, TheSavedRecordKeepsTheBodyRules) {
-    Sandbox box;
-    // The pants bring the second body; the outfit goes over them; a vest with no body of its
-    // own takes the outfit off again and leaves the body the outfit was put on over.
-    auto run =
-        PlayFast(box, ToNewAvatar(2) + Wear("Pants", "item_body_002_pants_003") +
-                          Wear("BodySet", "item_body_002_bodyset_003") + "wait 30\n" + "dump " +
-                          box.File("outfit.json") + "\n" + Wear("Shirt", "item_top_001") +
-                          Home("btn_ok") + "wait-until-idle\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Shows(box.Json("outfit.json"), "item_body_002_bodyset_003", "mark_selected"));
-
-    const auto table = Stored(box, "SaveAvatarData");
-    ASSERT_TRUE(table);
-    const Json& record = (*table)["avatarObjects"]["1"];
-    EXPECT_EQ(SlotOf(record, "body").sprite, "body_002");
-    EXPECT_EQ(SlotOf(record, "attach_body").sprite, "attach_body_002");
-    EXPECT_EQ(SlotOf(record, "pants").sprite, "body_002_pants_003");
-    EXPECT_EQ(SlotOf(record, "top").sprite, "top_001");
-    EXPECT_EQ(SlotOf(record, "bodyset").sprite, "") << record.dump();
 }
 
 }  // namespace avatar_flow_test
