@@ -153,7 +153,9 @@ TEST_P(MenuSwitchTest, TheSetDecidesTheButtonAndThePicker) {
     Screen()->SetColorPickerMenu(Mode::EyeColor);
     MainMenu()->OnButtonClick(c.menu);
     EXPECT_EQ(Picker()->sceneObject()->activeSelf(), c.picker != Mode::None);
-    if (c.picker != Mode::None) EXPECT_EQ(Screen()->CurPickerMode(), c.picker);
+    if (c.picker != Mode::None) {
+        EXPECT_EQ(Screen()->CurPickerMode(), c.picker);
+    }
     EXPECT_TRUE(Named("submenu_" + std::string(Defines::ToString(c.menu))));
 }
 
