@@ -218,8 +218,8 @@ private:
                              {panelW, bandH});
             freeBottom += bandH + e.margin;
         }
-        // The avatar: as tall as the free room allows, its picture's clear margins may pass
-        // under the panels (drawn after it), the figure in the middle never does.
+        // The avatar: as tall as the free room allows (a tall cap reaches the picture's top);
+        // its picture's clear sides may pass under the panels, drawn after it.
         const float roomW = freeRight - freeLeft, roomH = freeTop - freeBottom;
         float viewH = std::min(roomH, roomW * 1.6f / aspect);
         if (viewH < 0) viewH = 0;

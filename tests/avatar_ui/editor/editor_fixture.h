@@ -39,10 +39,12 @@ using Mode = UIAvatarManager::ColorPickerMode;
 
 class EditorFixture : public ::testing::Test {
 protected:
-    EditorFixture() {
+    explicit EditorFixture(int width = 1280, int height = 720) {
         Forget();
         app::CommandLine options;
         options.headless = true;
+        options.width = width;
+        options.height = height;
         options.dataDir = folder.path().string();
         options.resourcesDir = TAVO_RESOURCES_DIR;
         auto source = std::make_unique<engine::InjectedInputSource>();
