@@ -55,6 +55,8 @@ protected:
     }
     ~EditorFixture() override { Forget(); }
 
+public:
+    // Also for the tests that boot the whole game.
     static void Forget() {
         SaveUserData::ResetInstance();
         SaveAvatarData::ResetInstance();
@@ -65,6 +67,13 @@ protected:
         AvatarManager::s_aid = 0;
     }
 
+    // The message box's text; empty when none is shown.
+    static std::string BoxText() {
+        auto* box = Tavokit::TavoMessageBox::goBox.get();
+        return box && box->txt_msg ? box->txt_msg->text() : std::string();
+    }
+
+protected:
     // A new avatar of `type` in the editor, its menus ready.
     bool OpenNew(int type) {
         AvatarManager::s_res_name.clear();
@@ -108,11 +117,6 @@ protected:
         return pivot ? pivot->SpriteName() : "<no picture>";
     }
 
-    // The message box's text; empty when none is shown.
-    static std::string BoxText() {
-        auto* box = Tavokit::TavoMessageBox::goBox.get();
-        return box && box->txt_msg ? box->txt_msg->text() : std::string();
-    }
     // Answers the message box shown as a player would, by its button.
     void Answer(bool ok) {
         engine::SceneObject* button = testsupport::FindNamed(app, ok ? "btn_ok" : "btn_cancel");
