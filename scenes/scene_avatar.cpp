@@ -175,14 +175,25 @@ private:
         if (reset) reset->Place({0, 1}, {x0 + step, y}, button);
         if (setting) setting->Place({1, 1}, {-x0, y}, button);
         if (save) save->Place({1, 1}, {-x0 - step, y}, button);
+        // Between the buttons when it fits there, else in a row of its own under them.
         const float nameRoom = w - 2 * (2 * step + e.margin);
-        if (nameField)
-            nameField->Place({0.5f, 1}, {0, y}, {std::min(e.nameField.x, nameRoom), e.nameField.y});
+        const bool nameInRow = nameRoom >= e.nameField.x;
+        float topRoom = top;
+        if (nameField) {
+            if (nameInRow) {
+                nameField->Place({0.5f, 1}, {0, y}, e.nameField);
+            } else {
+                const float nameW = std::min(e.nameField.x, w - 2 * e.margin);
+                nameField->Place({0.5f, 1}, {0, -top - e.nameField.y * 0.5f},
+                                 {nameW, e.nameField.y});
+                topRoom += e.nameField.y + e.margin;
+            }
+        }
 
         if (bar) bar->Place({0.5f, 0}, {0, e.barHeight * 0.5f}, {w - 2 * e.margin, e.barHeight});
 
         const bool wide = w >= h;
-        float freeLeft = 0, freeRight = w, freeBottom = bottom, freeTop = h - top;
+        float freeLeft = 0, freeRight = w, freeBottom = bottom, freeTop = h - topRoom;
         if (wide) {
             // Panel on the right, picker on the left, the avatar between them.
             const float panelH = freeTop - freeBottom - e.margin;
@@ -190,9 +201,9 @@ private:
                 panel->Place({1, 0}, {-e.margin - e.panelWidth * 0.5f, freeBottom + panelH * 0.5f},
                              {e.panelWidth, panelH});
             if (picker)
-                picker->Place({0, 0},
-                              {e.margin + pickerW * 0.5f, freeBottom + (freeTop - freeBottom) * 0.5f},
-                              pickerSize);
+                picker->Place(
+                    {0, 0}, {e.margin + pickerW * 0.5f, freeBottom + (freeTop - freeBottom) * 0.5f},
+                    pickerSize);
             freeLeft = 2 * e.margin + pickerW;
             freeRight = w - 2 * e.margin - e.panelWidth;
         } else {
@@ -207,8 +218,8 @@ private:
                              {panelW, bandH});
             freeBottom += bandH + e.margin;
         }
-        // The avatar: as tall as the free room allows, its picture's clear margins may pass
-        // under the panels (drawn after it), the figure in the middle never does.
+        // The avatar: as tall as the free room allows (a tall cap reaches the picture's top);
+        // its picture's clear sides may pass under the panels, drawn after it.
         const float roomW = freeRight - freeLeft, roomH = freeTop - freeBottom;
         float viewH = std::min(roomH, roomW * 1.6f / aspect);
         if (viewH < 0) viewH = 0;
@@ -236,10 +247,12 @@ ButtonScroll_AvatarSubItem* BuildItemButton(engine::SceneObject* parent, bool sw
     auto* button = look::RoundButton<Tavokit::ButtonScroll>(
         "item", parent, swatch ? look::kSkin.sprite.swatch : look::kSkin.sprite.white, {0, 0},
         e.itemCell.x);
+    // The kit's list button keeps its pressed tint until the finger leaves it; the worn ring
+    // is this button's feedback instead.
+    button->transition = ui::Transition::None;
     engine::SceneObject* o = button->sceneObject();
-    ButtonScroll_AvatarSubItem* item =
-        swatch ? o->AddComponent<ButtonScroll_AvatarSubItem_Skin>()
-               : o->AddComponent<ButtonScroll_AvatarSubItem>();
+    ButtonScroll_AvatarSubItem* item = swatch ? o->AddComponent<ButtonScroll_AvatarSubItem_Skin>()
+                                              : o->AddComponent<ButtonScroll_AvatarSubItem>();
     // The round button's glyph is the item picture.
     for (const auto& childPtr : o->children()) {
         engine::SceneObject* child = childPtr.get();
@@ -250,17 +263,17 @@ ButtonScroll_AvatarSubItem* BuildItemButton(engine::SceneObject* parent, bool sw
                                     e.itemCell * 0.92f);
     ring->color = look::kSkin.color.grass;
     ring->raycastTarget = false;
-    ui::Image* tick = look::Picture("mark_selected", o, look::kSkin.sprite.markSelected,
-                                    {e.itemCell.x * 0.5f - e.badge * 0.45f,
-                                     -e.itemCell.y * 0.5f + e.badge * 0.45f},
-                                    {e.badge, e.badge});
+    ui::Image* tick = look::Picture(
+        "mark_selected", o, look::kSkin.sprite.markSelected,
+        {e.itemCell.x * 0.5f - e.badge * 0.45f, -e.itemCell.y * 0.5f + e.badge * 0.45f},
+        {e.badge, e.badge});
     tick->raycastTarget = false;
     item->m_tr_selects = {ring->transform(), tick->transform()};
     if (swatch) return item;
     const engine::Vec2 corner{e.itemCell.x * 0.5f - e.badge * 0.4f,
                               e.itemCell.y * 0.5f - e.badge * 0.4f};
-    ui::Image* video = look::Picture("badge_video", o, look::kSkin.sprite.badgeVideo, corner,
-                                     {e.badge, e.badge});
+    ui::Image* video =
+        look::Picture("badge_video", o, look::kSkin.sprite.badgeVideo, corner, {e.badge, e.badge});
     video->raycastTarget = false;
     ui::Image* reward = look::Picture("badge_reward", o, look::kSkin.sprite.badgeRewarded, corner,
                                       {e.badge, e.badge});
@@ -338,7 +351,8 @@ void BuildAvatar(engine::Scene&) {
     stage->renderMode = ui::RenderMode::ScreenSpaceCamera;
     stage->worldCamera = camera;
     auto* stageScaler = avatarCanvas->AddComponent<ui::CanvasScaler>();
-    stageScaler->referenceResolution = {float(Defines::SCREEN_WIDTH), float(Defines::SCREEN_HEIGHT)};
+    stageScaler->referenceResolution = {float(Defines::SCREEN_WIDTH),
+                                        float(Defines::SCREEN_HEIGHT)};
     stageScaler->matchWidthOrHeight = 1;
     engine::SceneObject* avatarRoot = ui::CreateUIObject("avatar_root", avatarCanvas);
     if (engine::SceneObject* avatar = engine::Instantiate(kAvatarObjectTemplatePath, avatarRoot)) {
@@ -470,19 +484,19 @@ void BuildAvatar(engine::Scene&) {
         auto* button = look::RoundButton<Tavokit::ButtonScroll>(
             "menu_" + typeName, bar.content->sceneObject(), look::kSkin.sprite.white, {0, 0},
             e.menuButton);
+        button->transition = ui::Transition::None;  // the selected ring shows the open menu
         engine::SceneObject* b = button->sceneObject();
         auto* item = b->AddComponent<ButtonScroll_AvatarMainItem>();
         item->m_menu_type = r.type;
         item->m_colorPickerMenu = r.picker;
         for (const auto& childPtr : b->children()) {
-        engine::SceneObject* child = childPtr.get();
+            engine::SceneObject* child = childPtr.get();
             if (child->name() == "icon") item->m_img_icon = child->GetComponent<ui::Image>();
         }
         engine::SceneObject* unselected = ui::CreateUIObject("unselected", b);
         ui::RectOf(unselected)->Fill();
-        ui::Image* ring =
-            look::Picture("selected", b, look::kSkin.sprite.swatchSelected, {0, 0},
-                          {e.menuButton, e.menuButton});
+        ui::Image* ring = look::Picture("selected", b, look::kSkin.sprite.swatchSelected, {0, 0},
+                                        {e.menuButton, e.menuButton});
         ring->color = look::kSkin.color.grass;
         ring->raycastTarget = false;
         item->m_goUnSelect = unselected;

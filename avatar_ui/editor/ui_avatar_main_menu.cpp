@@ -31,7 +31,9 @@ std::string MenuName(eAvatarMenuType type) {
 
 // --- the main bar ---------------------------------------------------------------------------
 
-void UIAvatarMainMenu::Start() { StartRoutine(CoWaitAvatar()); }
+void UIAvatarMainMenu::Start() {
+    StartRoutine(CoWaitAvatar());
+}
 
 engine::Routine UIAvatarMainMenu::CoWaitAvatar() {
     co_await engine::WaitUntil{[] {
@@ -143,29 +145,43 @@ void ButtonScroll_AvatarMainItem::EventOnClick() {
     if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->OnButtonClick(m_menu_type);
 }
 
-bool ButtonScroll_AvatarMainItem::MenuSwitchedOn(const AvatarResources& res,
-                                                 eAvatarMenuType type) {
+bool ButtonScroll_AvatarMainItem::MenuSwitchedOn(const AvatarResources& res, eAvatarMenuType type) {
     switch (type) {
-        case eAvatarMenuType::Skin: return res.UsingColorMenu_Body;
-        case eAvatarMenuType::Body: return res.UsingMainMenu_Body;
-        case eAvatarMenuType::Head: return res.UsingMainMenu_Head;
-        case eAvatarMenuType::Nose: return res.UsingMainMenu_Nose;
-        case eAvatarMenuType::Ear: return res.UsingMainMenu_Ear;
-        default: return true;
+        case eAvatarMenuType::Skin:
+            return res.UsingColorMenu_Body;
+        case eAvatarMenuType::Body:
+            return res.UsingMainMenu_Body;
+        case eAvatarMenuType::Head:
+            return res.UsingMainMenu_Head;
+        case eAvatarMenuType::Nose:
+            return res.UsingMainMenu_Nose;
+        case eAvatarMenuType::Ear:
+            return res.UsingMainMenu_Ear;
+        default:
+            return true;
     }
 }
 
 bool ButtonScroll_AvatarMainItem::ColorMenuSwitchedOn(const AvatarResources& res, Mode mode) {
     switch (mode) {
-        case Mode::BodyColor: return res.UsingColorMenu_Body;
-        case Mode::HairColor: return res.UsingColorMenu_Hair;
-        case Mode::EyeColor: return res.UsingColorMenu_Eye;
-        case Mode::EyeBrowColor: return res.UsingColorMenu_EyeBrow;
-        case Mode::WingColor: return res.UsingColorMenu_Wing;
-        case Mode::BeardColor: return res.UsingColorMenu_Beard;
-        case Mode::BodyPatternColor: return res.UsingColorMenu_BodyPattern;
-        case Mode::HeadPatternColor: return res.UsingColorMenu_HeadPattern;
-        default: return false;
+        case Mode::BodyColor:
+            return res.UsingColorMenu_Body;
+        case Mode::HairColor:
+            return res.UsingColorMenu_Hair;
+        case Mode::EyeColor:
+            return res.UsingColorMenu_Eye;
+        case Mode::EyeBrowColor:
+            return res.UsingColorMenu_EyeBrow;
+        case Mode::WingColor:
+            return res.UsingColorMenu_Wing;
+        case Mode::BeardColor:
+            return res.UsingColorMenu_Beard;
+        case Mode::BodyPatternColor:
+            return res.UsingColorMenu_BodyPattern;
+        case Mode::HeadPatternColor:
+            return res.UsingColorMenu_HeadPattern;
+        default:
+            return false;
     }
 }
 

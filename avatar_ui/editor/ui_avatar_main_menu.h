@@ -115,7 +115,8 @@ public:
     // Whether a set offers the menu type at all (five types carry a switch of their own).
     static bool MenuSwitchedOn(const AvatarResources& res, eAvatarMenuType type);
     // Whether a set offers the colour channel of `mode`.
-    static bool ColorMenuSwitchedOn(const AvatarResources& res, UIAvatarManager::ColorPickerMode mode);
+    static bool ColorMenuSwitchedOn(const AvatarResources& res,
+                                    UIAvatarManager::ColorPickerMode mode);
 
 protected:
     void Awake() override;

@@ -61,7 +61,9 @@ const std::vector<eParts>& UIAvatarManager::ChannelParts(ColorPickerMode mode) {
     return Row(mode).colours;
 }
 
-eParts UIAvatarManager::ChannelSourceParts(ColorPickerMode mode) { return Row(mode).source; }
+eParts UIAvatarManager::ChannelSourceParts(ColorPickerMode mode) {
+    return Row(mode).source;
+}
 
 void UIAvatarManager::Start() {
     if (m_input_nickname)
@@ -69,7 +71,8 @@ void UIAvatarManager::Start() {
 }
 
 void UIAvatarManager::Init(AvatarObject& avatar) {
-    if (m_input_nickname) m_input_nickname->SetText(avatar.m_base.nick_name.value_or(std::string()));
+    if (m_input_nickname)
+        m_input_nickname->SetText(avatar.m_base.nick_name.value_or(std::string()));
     SetColorPickerMenu(ColorPickerMode::None);
     if (!m_ColorPicker) return;
     // Added to whatever the scene gave the picker; the first menu replaces them all.
@@ -115,14 +118,24 @@ void UIAvatarManager::OnPicker(ColorPickerMode mode, engine::Color color) {
     SetChannel(mode, color);
 }
 
-void UIAvatarManager::OnPicker_Body(engine::Color c) { OnPicker(ColorPickerMode::BodyColor, c); }
-void UIAvatarManager::OnPicker_Hair(engine::Color c) { OnPicker(ColorPickerMode::HairColor, c); }
-void UIAvatarManager::OnPicker_Eye(engine::Color c) { OnPicker(ColorPickerMode::EyeColor, c); }
+void UIAvatarManager::OnPicker_Body(engine::Color c) {
+    OnPicker(ColorPickerMode::BodyColor, c);
+}
+void UIAvatarManager::OnPicker_Hair(engine::Color c) {
+    OnPicker(ColorPickerMode::HairColor, c);
+}
+void UIAvatarManager::OnPicker_Eye(engine::Color c) {
+    OnPicker(ColorPickerMode::EyeColor, c);
+}
 void UIAvatarManager::OnPicker_EyeBrow(engine::Color c) {
     OnPicker(ColorPickerMode::EyeBrowColor, c);
 }
-void UIAvatarManager::OnPicker_Wing(engine::Color c) { OnPicker(ColorPickerMode::WingColor, c); }
-void UIAvatarManager::OnPicker_Beard(engine::Color c) { OnPicker(ColorPickerMode::BeardColor, c); }
+void UIAvatarManager::OnPicker_Wing(engine::Color c) {
+    OnPicker(ColorPickerMode::WingColor, c);
+}
+void UIAvatarManager::OnPicker_Beard(engine::Color c) {
+    OnPicker(ColorPickerMode::BeardColor, c);
+}
 void UIAvatarManager::OnPicker_BodyPattern(engine::Color c) {
     OnPicker(ColorPickerMode::BodyPatternColor, c);
 }
@@ -148,20 +161,19 @@ void UIAvatarManager::OnButtonSetting() {
 void UIAvatarManager::OnButtonSave() {
     // The answer may come after the scene is gone.
     engine::Ref<UIAvatarManager> self(this);
-    TavoMessageBox::Show(
-        TavoMessageBox::ButtonType::OKCancel, "CONFIRM", "Watch an ad to save?",
-        [self](TavoMessageBox::ClickResult r) {
-            if (r == TavoMessageBox::ClickResult::Cancel) {
-                if (AvatarManager* manager = AvatarManager::Instance())
-                    manager->CloseAvatarWindow(false);
-                return;
-            }
-            TavoSDK::AdsManager* ads = TavoSDK::AdsManager::Instance();
-            if (!ads) return;
-            ads->OnButtonShowRewardedVideo([self](TavoSDK::AdShowResult result) {
-                if (self) self->HandleShowResult(result);
-            });
-        });
+    TavoMessageBox::Show(TavoMessageBox::ButtonType::OKCancel, "CONFIRM", "Watch an ad to save?",
+                         [self](TavoMessageBox::ClickResult r) {
+                             if (r == TavoMessageBox::ClickResult::Cancel) {
+                                 if (AvatarManager* manager = AvatarManager::Instance())
+                                     manager->CloseAvatarWindow(false);
+                                 return;
+                             }
+                             TavoSDK::AdsManager* ads = TavoSDK::AdsManager::Instance();
+                             if (!ads) return;
+                             ads->OnButtonShowRewardedVideo([self](TavoSDK::AdShowResult result) {
+                                 if (self) self->HandleShowResult(result);
+                             });
+                         });
 }
 
 void UIAvatarManager::HandleShowResult(TavoSDK::AdShowResult result) {

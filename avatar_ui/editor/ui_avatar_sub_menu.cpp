@@ -14,7 +14,9 @@
 
 // --- the container --------------------------------------------------------------------------
 
-void UIAvatarSubMenus::Awake() { Collect(); }
+void UIAvatarSubMenus::Awake() {
+    Collect();
+}
 
 void UIAvatarSubMenus::Collect() {
     m_sub_menus.clear();

@@ -189,7 +189,7 @@ struct EditorLook {
     engine::Vec2 itemPicture{92, 92};
     float badge = 40;
     float panelWidth = 420;   // the items' panel beside the avatar on a wide screen
-    float panelHeight = 400;  // and under it on a tall one
+    float panelHeight = 360;  // and under it on a tall one
     float pickerScale = 1.45f;
     float margin = 10;
 };
