@@ -58,7 +58,8 @@ std::string Home(const char* button) {
            button + "\nwait-until-object btn_to_avatar 600\n";
 }
 
-// Runs the game on `script` with the fast adverts; the script quits at its end. Without
+// Runs the game on `script` with the fast adverts, on a small screen (the screens lay out the
+// same on every size and a small one draws quickest); the script quits at its end. Without
 // interstitials a plain video comes from the video network, whose video can be skipped.
 e2e::Run PlayFast(const Sandbox& box, const std::string& script, bool interstitials = true) {
     std::string ads = kFastAds;
@@ -67,7 +68,7 @@ e2e::Run PlayFast(const Sandbox& box, const std::string& script, bool interstiti
         ads.replace(ads.find(from), from.size(), R"("interstitial": {"fill": "never")");
     }
     std::ofstream(box.File("ads.json")) << ads;
-    return box.Play(script + "quit\n", "--ads " + box.File("ads.json"));
+    return box.Play(script + "quit\n", "--ads " + box.File("ads.json") + " --size 640x360");
 }
 
 // A table the game left in its preference store; none when it never wrote it.

@@ -20,6 +20,9 @@ namespace saved_avatar_flow_test {
 using eParts = Defines::eParts;
 
 struct SavedAvatarFlow : testsupport::RootFlow {
+    // The screens lay out the same on every size, and a small one draws quickest.
+    SavedAvatarFlow() : RootFlow(640, 360) {}
+
     // Taps a control as a player would, once nothing covers it any more (the fade, the
     // loading picture, a message box).
     bool Tap(const std::string& name, int limit = 240) {
