@@ -305,6 +305,7 @@ Grid BuildGrid(const std::string& name, const std::string& caption, engine::Scen
         auto* reset = look::RoundButton<Tavokit::ButtonScroll>("btn_sub_reset", root,
                                                                look::kSkin.icon.reset, {0, 0}, 64);
         ui::RectOf(reset)->Place({1, 1}, {-e.margin - 32, -36}, {64, 64});
+        reset->transition = ui::Transition::None;  // the list button's tint would stay pressed
         reset->sceneObject()->AddComponent<ButtonScroll_AvatarSubReset>();
     }
     ui::ScrollList list = look::ScrollList("items", root);

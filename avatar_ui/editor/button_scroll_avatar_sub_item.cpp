@@ -57,13 +57,14 @@ std::string ButtonScroll_AvatarSubItem::WearableName(const std::string& picture_
 
 void ButtonScroll_AvatarSubItem::ResetButton(const AvatarResources* _res,
                                              std::shared_ptr<engine::Sprite> spr,
-                                             engine::Vec2 sizeDelta, int count) {
+                                             engine::Vec2 sizeDelta, int count,
+                                             const std::string& spr_name) {
     InitButton();
     if (spr && m_img_obj) m_img_obj->sprite = std::move(spr);
     if (m_img_obj && m_img_obj->sprite) {
         m_res_name = _res ? _res->name() : std::string();
         // The menu shows the sprite's menu picture; the item stands for the sprite itself.
-        m_spr_name = WearableName(m_img_obj->sprite->name());
+        m_spr_name = spr_name.empty() ? WearableName(m_img_obj->sprite->name()) : spr_name;
         m_video_type = _res ? _res->SpriteNameToVideoType(m_spr_name, count) : 0;
         m_parts = Defines::SpriteNameToParts(m_spr_name);
         Defines::SetAutoScaleImage(m_img_obj.get(), sizeDelta);

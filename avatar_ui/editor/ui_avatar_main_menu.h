@@ -186,9 +186,10 @@ public:
     bool IsSelectItem() const;
 
     void InitButton();
-    // Shows `spr` (a menu picture of the wearable sprite) as item `count` of its menu.
+    // Shows `spr` (the menu picture of a wearable sprite) as item `count` of its menu. The item
+    // stands for `spr_name` when given, else for the sprite the picture is named after.
     void ResetButton(const AvatarResources* _res, std::shared_ptr<engine::Sprite> spr,
-                     engine::Vec2 sizeDelta, int count);
+                     engine::Vec2 sizeDelta, int count, const std::string& spr_name = {});
     void UpdateButton(bool bSelected);
     virtual void EventOnClick();
     void HandleRewardResult(TavoSDK::AdShowResult result);

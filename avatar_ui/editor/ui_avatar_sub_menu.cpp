@@ -74,10 +74,20 @@ void UIAvatarSubMenu::BuildItems() {
     const AvatarResources* res = manager ? manager->GetResources() : nullptr;
     if (!res || !m_root_child || m_item_template.empty()) return;
 
+    // The pictures, and beside them the names of the sprites they stand for: a picture is
+    // found by a name it contains, so its own name may carry a longer sprite name.
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    std::vector<std::string> names;
     for (eResourcePaths path : m_res_paths) {
-        if (auto thumbs = res->GetThumbNails(path))
-            pictures.insert(pictures.end(), thumbs->begin(), thumbs->end());
+        auto thumbs = res->GetThumbNails(path);
+        if (!thumbs) continue;
+        pictures.insert(pictures.end(), thumbs->begin(), thumbs->end());
+        if (const auto* sprites = res->GetSprites(path)) {
+            for (const auto& sprite : *sprites) {
+                if (sprite) names.push_back(sprite->name());
+            }
+        }
+        names.resize(pictures.size());  // lined up even if the two ever disagree
     }
     Build(m_root_child.get(), engine::ObjectTemplate(m_item_template.path),
           static_cast<int>(pictures.size()),
@@ -86,7 +96,7 @@ void UIAvatarSubMenu::BuildItems() {
     for (std::size_t i = 0; i < items.size() && i < pictures.size(); ++i) {
         ButtonScroll_AvatarSubItem* item = items[i].get();
         if (!item) continue;
-        item->ResetButton(res, pictures[i], m_sizeDelta, static_cast<int>(i));
+        item->ResetButton(res, pictures[i], m_sizeDelta, static_cast<int>(i), names[i]);
         // Scripts and tests find an item by the sprite it puts on.
         if (!item->m_spr_name.empty()) item->sceneObject()->SetName("item_" + item->m_spr_name);
     }
