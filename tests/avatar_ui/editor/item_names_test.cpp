@@ -1,0 +1,69 @@
+// A sub menu built from a set whose menu pictures are found by a name they contain: each item
+// stands for the sprite the menu lists, even when the picture shown for it carries a longer
+// sprite name.
+#include <fstream>
+
+#include "avatar_ui/editor/ui_avatar_main_menu.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/game_scenes.h"
+#include "tests/avatar/edit/edit_fixture.h"
+
+namespace item_names_test {
+namespace {
+
+using Path = Defines::eResourcePaths;
+using eParts = Defines::eParts;
+
+class ItemNames : public edit_test::EditFixture {
+protected:
+    // The full edit set's pants with menu pictures, the longer name first: "pants_001" is
+    // also part of "thumb_body_003_pants_001".
+    void AddPantsPictures() {
+        const std::string file =
+            (folder.path() / (std::string(edit_test::kFullSet) + ".asset.json")).string();
+        nlohmann::json set;
+        std::ifstream(file) >> set;
+        nlohmann::json thumbs = nlohmann::json::array();
+        for (const char* name : {"thumb_body_003_pants_001", "thumb_pants_001",
+                                 "thumb_body_001_pants_003", "thumb_body_002_pants_003"}) {
+            folder.WritePng(std::string("avatar/edit/thumb/") + name + ".png", 8, 8);
+            thumbs.push_back(std::string("avatar/edit/thumb/") + name);
+        }
+        set["m_spriteParts"][static_cast<int>(Path::Pants)]["m_thumbnails"] = thumbs;
+        folder.Write(std::string(edit_test::kFullSet) + ".asset.json", set.dump());
+    }
+};
+
+TEST_F(ItemNames, EachItemStandsForTheSpriteTheMenuLists) {
+    AddPantsPictures();
+    ASSERT_NE(OpenNew(2), nullptr);
+    scenes::RegisterAvatarEditorTemplates(app);
+    UIAvatarSubMenu* menu = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::SceneObject* root = ui::CreateUIObject("submenu_Pants");
+        engine::SceneObject* grid = ui::CreateUIObject("grid", root);
+        menu = root->AddComponent<UIAvatarSubMenu>();
+        menu->m_type = Defines::eAvatarMenuType::Pants;
+        menu->m_root_child = ui::RectOf(grid);
+        menu->m_item_template = {"prefabs/prefab_AvatarSubItem"};
+        menu->m_res_paths = {Path::Pants};
+    }
+    ASSERT_EQ(menu->InitSubMenu(), 4);
+
+    std::vector<std::string> names, pictures;
+    for (const auto& item : menu->Items()) {
+        ASSERT_TRUE(item);
+        names.push_back(item->sceneObject()->name());
+        pictures.push_back(item->m_img_obj->sprite->name());
+        EXPECT_EQ(item->m_parts, eParts::Pants);
+    }
+    // The set lists its pants in this order (the fixture's sprite table).
+    EXPECT_EQ(names, (std::vector<std::string>{"item_body_002_pants_003", "item_body_001_pants_003",
+                                               "item_pants_001", "item_body_003_pants_001"}));
+    EXPECT_EQ(pictures[1], "thumb_body_001_pants_003") << "each shows its own menu picture";
+    EXPECT_EQ(menu->GetParts(), std::vector<eParts>{eParts::Pants});
+}
+
+}  // namespace
+}  // namespace item_names_test
