@@ -1,6 +1,6 @@
-// A sub menu built from a set whose menu pictures are found by a name they contain: each item
-// stands for the sprite the menu lists, even when the picture shown for it carries a longer
-// sprite name.
+// Sub menus built from small sets: each item stands for the sprite the menu lists, even when
+// the picture shown for it carries a longer sprite name, and a menu of two groups counts its
+// items across both for the purchase table's free places.
 #include <fstream>
 
 #include "avatar_ui/editor/ui_avatar_main_menu.h"
@@ -32,23 +32,49 @@ protected:
         set["m_spriteParts"][static_cast<int>(Path::Pants)]["m_thumbnails"] = thumbs;
         folder.Write(std::string(edit_test::kFullSet) + ".asset.json", set.dump());
     }
+
+    // A sub menu of the editor's own item buttons over `paths`, not yet initialised.
+    UIAvatarSubMenu* SubMenu(Defines::eAvatarMenuType type, std::vector<Path> paths) {
+        scenes::RegisterAvatarEditorTemplates(app);
+        engine::BuildScope scope;
+        engine::SceneObject* root = ui::CreateUIObject("submenu");
+        engine::SceneObject* grid = ui::CreateUIObject("grid", root);
+        UIAvatarSubMenu* menu = root->AddComponent<UIAvatarSubMenu>();
+        menu->m_type = type;
+        menu->m_root_child = ui::RectOf(grid);
+        menu->m_item_template = {"prefabs/prefab_AvatarSubItem"};
+        menu->m_res_paths = std::move(paths);
+        return menu;
+    }
 };
+
+TEST_F(ItemNames, TheSecondGroupCountsOnFromTheFirst) {
+    // Socks then tights in one menu; the tights' first place is free, the rest rewarded.
+    std::vector<assembly_test::FixtureSprite> sprites(std::begin(assembly_test::kSprites),
+                                                      std::end(assembly_test::kSprites));
+    for (const char* name : {"socks_001", "socks_002"})
+        sprites.push_back({name, eParts::Socks, 8, 4, 0.5f, 0.5f});
+    for (const char* name : {"tights_001", "tights_002"})
+        sprites.push_back({name, eParts::Tights, 8, 12, 0.5f, 1.0f});
+    folder.Write("tables/res_avatar_005_purchase.json",
+                 R"({"Tights": {"video_type": 2, "count_free": 1}})");
+    WriteResourceSet("res_avatar_005", "avatar/005/", sprites,
+                     {{"m_txt_purchase_items", "tables/res_avatar_005_purchase"}});
+    ASSERT_NE(OpenNew(5), nullptr);
+    UIAvatarSubMenu* menu = SubMenu(Defines::eAvatarMenuType::Socks, {Path::Socks, Path::Tights});
+    ASSERT_EQ(menu->InitSubMenu(), 4);
+
+    std::vector<int> types;
+    for (const auto& item : menu->Items()) types.push_back(item->m_video_type);
+    // Counted within the tights alone, tights_001 would sit at place 0 and be free.
+    EXPECT_EQ(types, (std::vector<int>{0, 0, 2, 2}));
+    EXPECT_EQ(menu->GetParts(), (std::vector<eParts>{eParts::Socks, eParts::Tights}));
+}
 
 TEST_F(ItemNames, EachItemStandsForTheSpriteTheMenuLists) {
     AddPantsPictures();
     ASSERT_NE(OpenNew(2), nullptr);
-    scenes::RegisterAvatarEditorTemplates(app);
-    UIAvatarSubMenu* menu = nullptr;
-    {
-        engine::BuildScope scope;
-        engine::SceneObject* root = ui::CreateUIObject("submenu_Pants");
-        engine::SceneObject* grid = ui::CreateUIObject("grid", root);
-        menu = root->AddComponent<UIAvatarSubMenu>();
-        menu->m_type = Defines::eAvatarMenuType::Pants;
-        menu->m_root_child = ui::RectOf(grid);
-        menu->m_item_template = {"prefabs/prefab_AvatarSubItem"};
-        menu->m_res_paths = {Path::Pants};
-    }
+    UIAvatarSubMenu* menu = SubMenu(Defines::eAvatarMenuType::Pants, {Path::Pants});
     ASSERT_EQ(menu->InitSubMenu(), 4);
 
     std::vector<std::string> names, pictures;
