@@ -21,6 +21,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarFxTemplates(app);
     RegisterAvatarObjectTemplate(app);
     RegisterWorldObjectTemplate(app);
+    RegisterAvatarEditorTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())

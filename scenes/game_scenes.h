@@ -14,5 +14,7 @@ inline constexpr engine::Color32 kBackgroundColor32{0xE8, 0xE0, 0xF4, 0xFF};
 
 void RegisterBootScene(engine::App& app);
 void RegisterContentScenes(engine::App& app);
+// The editor's item button.
+void RegisterAvatarEditorTemplates(engine::App& app);
 
 }  // namespace scenes

@@ -4,8 +4,12 @@
 
 #include "avatar/data/save_avatar_data.h"
 #include "avatar/edit/avatar_session_links.h"
+#include "avatar/select/select_avatar_links.h"
+#include "avatar_ui/editor/ui_avatar_main_menu.h"
+#include "avatar_ui/editor/ui_avatar_manager.h"
 #include "game/avatar_count.h"
 #include "game/main.h"
+#include "kit/tavo_scene.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
 #include "world/manager/town_picker.h"
@@ -28,6 +32,39 @@ public:
     void GotoWorld() override { main::GotoWorldScene(); }
 };
 
+// The select screen reads the root's configured avatar type and enters the editor through it.
+class RootSelectRoute : public ISelectAvatarRoute {
+public:
+    std::int32_t ConfiguredType() const override {
+        auto* root = dynamic_cast<main*>(Tavokit::TavoScene::Instance());
+        return root ? root->atype : 0;
+    }
+    void GotoAvatarScene(std::int32_t atype) override { main::GotoAvatarScene(atype); }
+};
+
+// The session tells the editor's screen and menus what it opened and changed; a part that is
+// not in the scene is skipped.
+class EditorViewLink : public IAvatarEditorView {
+public:
+    void InitScreen(AvatarObject& avatar) override {
+        if (UIAvatarManager* screen = UIAvatarManager::Instance()) screen->Init(avatar);
+    }
+    void InitMenu() override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->InitMunu();
+    }
+    void LoadPartsColor(const AvatarResources& res) override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->LoadPartsColor(res);
+    }
+    void LoadPartsColor(AvatarObject& avatar) override {
+        if (UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance()) menu->LoadPartsColor(avatar);
+    }
+    void UpdateSubMenu(AvatarObject& avatar) override {
+        UIAvatarMainMenu* menu = UIAvatarMainMenu::Instance();
+        if (ButtonScroll_AvatarMainItem* open = menu ? menu->CurMenu() : nullptr)
+            open->UpdateSubMenu(&avatar);
+    }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
@@ -35,6 +72,8 @@ void LinkGameLayers(engine::App& app) {
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
     app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
+    app.Add<ISelectAvatarRoute>(std::make_unique<RootSelectRoute>());
+    app.Add<IAvatarEditorView>(std::make_unique<EditorViewLink>());
 }
 
 }  // namespace scenes

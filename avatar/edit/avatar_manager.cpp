@@ -60,10 +60,8 @@ AvatarObject* AvatarManager::MakeAvatar(engine::SceneObject* obj, const AvatarRe
     return avatar;
 }
 
-AvatarObjectBase AvatarManager::NewRecord() const {
-    const AvatarResources& res = *m_avatar_res;
+AvatarObjectBase AvatarManager::BasicRecord(const AvatarResources& res) {
     AvatarObjectBase record;
-    if (SaveAvatarData* store = SaveAvatarData::Instance()) record.sorting = store->MakeSorting();
     record.resources = res.name();
     record.nick_name = std::string();
     record.body =
@@ -75,6 +73,12 @@ AvatarObjectBase AvatarManager::NewRecord() const {
     record.eye = AvatarObjectBase::SetColorSpriteName(Defines::BasicEyeName(), res.GetColorEye());
     record.hair =
         AvatarObjectBase::SetColorSpriteName(Defines::BasicHairName(), res.GetColorHair());
+    return record;
+}
+
+AvatarObjectBase AvatarManager::NewRecord() const {
+    AvatarObjectBase record = BasicRecord(*m_avatar_res);
+    if (SaveAvatarData* store = SaveAvatarData::Instance()) record.sorting = store->MakeSorting();
     return record;
 }
 

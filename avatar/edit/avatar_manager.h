@@ -43,6 +43,10 @@ public:
     // The avatar being edited; null until it is open, or when it could not be.
     AvatarObject* GetAvatarObject() const { return m_avatar_obj.get(); }
 
+    // A new avatar's look in `res`: the basic body, head, mouth, eye and hair in the set's
+    // default colours (the mouth in white), nothing else worn. Names the set, no sorting yet.
+    static AvatarObjectBase BasicRecord(const AvatarResources& res);
+
     // The avatar of `obj` built from `record`; null when `obj` carries none.
     static AvatarObject* MakeAvatar(engine::SceneObject* obj, const AvatarResources* res,
                                     const AvatarObjectBase& record);

@@ -61,6 +61,11 @@ struct Sprites {
     const char* swatchSelected = "ui/swatch_selected";
     const char* spinner = "ui/spinner";
     const char* appIcon = "ui/app_icon";
+    // The tick of a chosen thing (a worn menu item, the selected avatar type), and a menu
+    // item's locks behind a video or a rewarded video.
+    const char* markSelected = "ui/mark_selected";
+    const char* badgeVideo = "ui/badge_video";
+    const char* badgeRewarded = "ui/badge_rewarded";
     // What the loading panel shows before it picks its next picture.
     const char* firstLoadingPicture = "loading/loading_01";
 };
@@ -74,6 +79,8 @@ struct Icons {
     const char* home = "ui/icon_home";
     const char* trash = "ui/icon_trash";
     const char* share = "ui/icon_share";
+    const char* reset = "ui/icon_reset";
+    const char* save = "ui/icon_save";
 };
 
 // Each screen's own light backdrop.
@@ -165,6 +172,41 @@ struct Metrics {
     // share of the square, and the bar's mark (wider than the bar, so it reads on every hue).
     float pickerSquare = 130, pickerHueWidth = 26, pickerGap = 12, pickerRingShare = 0.16f;
     engine::Vec2 pickerHueMark{8, 8};
+    // Canvas units a list moves for one notch of the mouse wheel.
+    float wheelStep = 60;
+};
+
+// The avatar editor: the bar of menus, the grid of items and the round buttons, all sized for
+// a finger (110 units are about 15 mm on a phone held upright).
+struct EditorLook {
+    float topButton = 100;
+    engine::Vec2 nameField{360, 80};
+    float barHeight = 140;
+    float menuButton = 116;
+    float menuSpacing = 12;
+    engine::Vec2 itemCell{112, 112};
+    engine::Vec2 itemSpacing{12, 12};
+    engine::Vec2 itemPicture{92, 92};
+    float badge = 40;
+    float panelWidth = 420;   // the items' panel beside the avatar on a wide screen
+    float panelHeight = 360;  // and under it on a tall one
+    float pickerScale = 1.45f;
+    float margin = 10;
+};
+
+// The avatar select screen's type cards: a white card that turns sunny with a tick when chosen,
+// the type's avatar standing on it. Cards keep their proportions and shrink to fit the screen.
+struct SelectCardLook {
+    engine::Vec2 maxSize{330, 440};
+    float gap = 36;
+    engine::Color unselected = engine::Color::white;
+    engine::Color selected = Rgb(0xffe27a);
+    engine::Color selectedRim = Rgb(0xff9f1c);
+    float rim = 10;          // the chosen card's coloured edge, inside the card
+    float markShare = 0.2f;  // the tick's size as a share of the card's width
+    // The avatar's height as a share of the card's height.
+    float avatarShare = 0.9f;
+    engine::Vec2 startButton{320, 110};
 };
 
 // A placed sticker or avatar in a town: the outline it wears while it is selected.
@@ -183,8 +225,10 @@ struct Skin {
     TextButtonLook textButton;
     RoundButtonLook roundButton;
     RibbonLook ribbon;
+    SelectCardLook selectCard;
     Metrics metric;
     WorldObjectLook worldObject;
+    EditorLook editor;
 };
 
 inline constexpr Skin kSkin{};

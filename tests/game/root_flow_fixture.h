@@ -25,12 +25,15 @@ struct RootFlow : ::testing::Test {
     engine::App app;
     engine::InjectedInputSource* input = nullptr;
 
-    RootFlow() {
+    // The screen is 1280x720 unless a test lays the game out for another.
+    explicit RootFlow(int width = 1280, int height = 720) {
         SaveUserData::ResetInstance();
         Tavokit::ResourcesEx::ClearForTests();
         Tavokit::Setting::ForgetInstance();
         app::CommandLine options;
         options.headless = true;
+        options.width = width;
+        options.height = height;
         options.dataDir = dir.string();
         options.resourcesDir = TAVO_RESOURCES_DIR;
         auto source = std::make_unique<engine::InjectedInputSource>();
