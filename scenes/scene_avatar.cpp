@@ -497,7 +497,7 @@ void BuildAvatar(engine::Scene&) {
         engine::SceneObject* unselected = ui::CreateUIObject("unselected", b);
         ui::RectOf(unselected)->Fill();
         ui::Image* ring = look::Picture("selected", b, look::kSkin.sprite.swatchSelected, {0, 0},
-                                        {e.menuButton, e.menuButton});
+                                        engine::Vec2{e.menuButton, e.menuButton} * 0.92f);
         ring->color = look::kSkin.color.grass;
         ring->raycastTarget = false;
         item->m_goUnSelect = unselected;
