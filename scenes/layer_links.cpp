@@ -8,6 +8,7 @@
 #include "game/main.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
+#include "world/manager/town_picker.h"
 #include "world/screen/world_screen_links.h"
 
 namespace scenes {
@@ -50,6 +51,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
     app.Add<IWorldRoot>(std::make_unique<RootWorldLink>());
+    app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
 }
 
 }  // namespace scenes
