@@ -110,8 +110,8 @@ void BuildArrow(const char* name, engine::SceneObject* parent, const char* glyph
 engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
     ui::ScrollList list = look::ScrollList("town_list", parent);
     // Under the towns button, clear of the arrows at the screen's sides at 16:9 and 9:16.
-    ui::RectOf(list.scroll)->Place({0.5f, 1}, {0, -kLook.townListTop}, kLook.townList,
-                                   {0.5f, 1});
+    ui::RectOf(list.scroll)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.townListTop},
+                                   kLook.townList, {0.5f, 1});
     auto* layout = list.content->sceneObject()->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 8;
     layout->padding = {8, 8, 8, 8};
@@ -138,6 +138,7 @@ engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
                                         {kLook.townItem.x * 0.5f - 24, kLook.townItem.y * 0.5f - 20},
                                         {36, 36});
         mark->raycastTarget = false;
+        mark->color = kSkin.color.grass;
         item->m_goSelect = mark->sceneObject();
         engine::SceneObject* unselected = ui::CreateUIObject("unselected", face);
         ui::RectOf(unselected)->Fill();
@@ -191,10 +192,14 @@ void BuildWorld(engine::Scene&) {
                                 kLook.textButton);
     toAvatar->onClick.Add([screen] { screen->OnButtonToAvatar(); });
 
-    auto* guide = look::Label("guide", world, "Make your first avatar!", kSkin.text.note);
+    // The hint under the button, on a card of its own so it reads over any town.
+    ui::Image* guide = look::Picture("guide", world, kSkin.sprite.panelPlain, {0, 0}, kLook.guide);
+    guide->pixelsPerUnitMultiplier = kSkin.metric.plainPanelPixelsPerUnit;
+    guide->raycastTarget = false;
     ui::RectOf(guide)->Place({0, 1},
                              {kLook.guide.x * 0.5f + 20, -kLook.edgeInset - kLook.textButton.y},
                              kLook.guide);
+    look::Label("text", guide->sceneObject(), "Make your first avatar!", kSkin.text.note);
     screen->m_root_guide = guide->sceneObject();
 
     auto* avatarMode = EdgeButton("btn_avatar_mode", world, kSkin.icon.avatarMode, {0, 0},
@@ -203,7 +208,10 @@ void BuildWorld(engine::Scene&) {
 
     auto* towns = look::TextButton<ui::Button>("btn_towns", world, kSkin.sprite.buttonSecondary,
                                                "Towns", {0, 0}, kLook.textButton);
-    ui::RectOf(towns)->Place({0.5f, 1}, {0, -kLook.edgeInset}, kLook.textButton);
+    // Beside the avatar button: at 9:16 the top row is just wide enough for both and the
+    // settings.
+    ui::RectOf(towns)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.edgeInset},
+                             kLook.textButton);
     engine::SceneObject* list = BuildTownList(world);
     menu->m_root = list;
     auto* toggle = world->AddComponent<TownListToggle>();

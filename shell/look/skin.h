@@ -182,7 +182,7 @@ struct WorldObjectLook {
 struct WorldScreenLook {
     float roundButton = 110;
     float edgeInset = 80;  // from the screen's edges to a corner button's centre
-    engine::Vec2 textButton{250, 96};
+    engine::Vec2 textButton{220, 96};
     engine::Vec2 guide{330, 70};
     float townListTop = 140;  // below the screen's top edge
     engine::Vec2 townList{300, 520};
