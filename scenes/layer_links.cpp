@@ -8,6 +8,7 @@
 #include "game/main.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
+#include "world/avatar_window/avatar_window_links.h"
 
 namespace scenes {
 
@@ -27,12 +28,20 @@ public:
     void GotoWorld() override { main::GotoWorldScene(); }
 };
 
+// The town's avatar window leaves for the avatar scenes through the root's scene routing.
+class RootWorldAvatarScenes : public IWorldAvatarScenes {
+public:
+    void OnButtonToAvatar() override { main::GotoSelectAvatarScene(); }
+    void WorldToAvatarScene(std::int64_t aid) override { main::WorldToAvatarScene(aid); }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
     app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
+    app.Add<IWorldAvatarScenes>(std::make_unique<RootWorldAvatarScenes>());
 }
 
 }  // namespace scenes

@@ -74,6 +74,11 @@ struct Icons {
     const char* home = "ui/icon_home";
     const char* trash = "ui/icon_trash";
     const char* share = "ui/icon_share";
+    const char* edit = "ui/icon_edit";
+    const char* flip = "ui/icon_flip";
+    const char* layerFront = "ui/icon_layer_front";
+    const char* reset = "ui/icon_reset";
+    const char* plus = "ui/icon_plus";
 };
 
 // Each screen's own light backdrop.
@@ -173,6 +178,27 @@ struct WorldObjectLook {
     engine::Vec2 selectOutlineDistance{4, -4};
 };
 
+// The town's object panel and avatar window. The panel stands at the screen's edge (a column
+// on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
+struct WorldPanelsLook {
+    engine::Vec2 panelColumn{270, 440};  // on a wide screen
+    float panelStripHeight = 250;        // on a tall one, across its width
+    float panelMargin = 16;              // from the screen's edge
+    engine::Vec2 slider{220, 40};
+    float controlButton = 96;
+    float captionHeight = 34;
+    // The avatar window: each avatar's box (the picture takes its height), its card around it,
+    // and the small buttons on the card's top corners.
+    engine::Vec2 avatarBox{120, 160};
+    engine::Vec2 avatarCard{150, 200};
+    engine::Vec2 avatarCardSpacing{18, 18};
+    float avatarCardButton = 56;
+    float windowMargin = 24;
+    float windowTitleHeight = 72;
+    engine::Vec2 windowAddButton{300, 88};
+    engine::Vec2 hintSize{460, 84};
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -185,6 +211,7 @@ struct Skin {
     RibbonLook ribbon;
     Metrics metric;
     WorldObjectLook worldObject;
+    WorldPanelsLook worldPanels;
 };
 
 inline constexpr Skin kSkin{};
