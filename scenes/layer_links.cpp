@@ -9,6 +9,7 @@
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
 #include "world/avatar_window/avatar_window_links.h"
+#include "world/manager/town_picker.h"
 
 namespace scenes {
 
@@ -42,6 +43,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
     app.Add<IWorldAvatarScenes>(std::make_unique<RootWorldAvatarScenes>());
+    app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
 }
 
 }  // namespace scenes
