@@ -35,7 +35,7 @@ TEST_F(AvatarList, AnAvatarWithoutSnapshotStaysAnEmptyItemThatPlacesNothing) {
     EXPECT_TRUE(log->Contains("Failed LoadPNG - 4"));
     Tap(empty->sceneObject());
     EXPECT_TRUE(town->children().empty());
-    EXPECT_TRUE(StoredTown()["worldObjects"].empty());
+    EXPECT_TRUE(StoredRecords().empty());
 }
 
 TEST_F(AvatarList, TappingAnAvatarPlacesItAtTheTownsAvatarScaleAndSelectsIt) {
@@ -47,7 +47,7 @@ TEST_F(AvatarList, TappingAnAvatarPlacesItAtTheTownsAvatarScaleAndSelectsIt) {
     engine::SceneObject* placed = town->children().front().get();
     EXPECT_FLOAT_EQ(placed->transform()->localScale().x, 0.6f);
     EXPECT_EQ(manager->CurControlObject(), placed->GetComponent<WorldObject>());
-    const nlohmann::json records = StoredTown()["worldObjects"];
+    const nlohmann::json records = StoredRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.begin().value()["aid"], 7);
     EXPECT_EQ(EventCount("ACT_Spawn_Avatar"), 1);
@@ -58,6 +58,7 @@ TEST_F(AvatarList, AFullTownRefusesTheAvatar) {
     for (int i = 0; i < 100; ++i) full["worldObjects"][std::to_string(i)] = {{"spr_name", "bus"}};
     store.SetString(kTown, full.dump());
     Tables(true);
+    table->LoadWorldData(nullptr);  // as a town load does
     ASSERT_TRUE(table->IsMaxWorldObject());
     AddAvatar(7, 1);
     OpenWindow();
@@ -65,8 +66,8 @@ TEST_F(AvatarList, AFullTownRefusesTheAvatar) {
     ASSERT_TRUE(Tavokit::TavoMessageBox::IsShow());
     EXPECT_EQ(Tavokit::TavoMessageBox::goBox->txt_title->text(), "FAILED");
     EXPECT_EQ(MessageText(), "The limit has been exceeded!");
-    EXPECT_TRUE(town->children().empty());
-    EXPECT_EQ(StoredTown()["worldObjects"].size(), 100u);
+    EXPECT_EQ(town->children().size(), 100u);
+    EXPECT_EQ(StoredRecords().size(), 100u);
 }
 
 TEST_F(AvatarList, DeletingAsksFirstThenRemovesRecordSnapshotAndPlacedObjects) {
@@ -96,7 +97,7 @@ TEST_F(AvatarList, DeletingAsksFirstThenRemovesRecordSnapshotAndPlacedObjects) {
     EXPECT_FALSE(std::filesystem::exists(SnapshotFile(2)));
     EXPECT_TRUE(std::filesystem::exists(SnapshotFile(1)));
     // Only avatar 1's object stays in this town; another town drops its own when loaded.
-    const nlohmann::json records = StoredTown()["worldObjects"];
+    const nlohmann::json records = StoredRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.begin().value()["aid"], 1);
     int live = 0;

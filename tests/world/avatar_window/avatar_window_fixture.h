@@ -123,7 +123,8 @@ protected:
         ASSERT_TRUE(AvatarSnap::SavePNG(aid, tex));
     }
     std::filesystem::path SnapshotFile(std::int64_t aid) const {
-        return data.path() / "Avatars" / ("avatar_" + std::to_string(aid) + ".png");
+        return engine::Folders::Current()->persistentData() / "Avatars" /
+               ("avatar_" + std::to_string(aid) + ".png");
     }
 
     // The list's item names, in list order.
@@ -160,7 +161,12 @@ protected:
     }
 
     std::string StoredText(const std::string& key) { return store.GetString(key, ""); }
-    nlohmann::json StoredTown() { return nlohmann::json::parse(StoredText(kTown)); }
+    // The loaded town's stored records; none before its first save.
+    nlohmann::json StoredRecords() {
+        const std::string text = StoredText(kTown);
+        return text.empty() ? nlohmann::json::object()
+                            : nlohmann::json::parse(text)["worldObjects"];
+    }
     int EventCount(const std::string& name) {
         std::ifstream in(data.path() / "analytics.jsonl");
         int n = 0;
