@@ -54,7 +54,7 @@ engine::SceneObject* BuildAvatarWindowItemTemplate(engine::SceneObject* parent) 
     ui::RectOf(picture)->Place({0, -wp.avatarCardButton / 4}, wp.avatarBox);
     auto* img = picture->AddComponent<ui::Image>();
     img->raycastTarget = false;
-    img->color = engine::Color::clear;
+    img->SetEnabled(false);
     item->m_img_avatar = img;
 
     const float d = wp.avatarCardButton;
@@ -82,7 +82,7 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
 
     ui::Image* panel = look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow,
                                      {0, 0}, {100, 100});
-    ui::RectOf(panel)->Fill({m, kTopReserve, m, m});
+    ui::RectOf(panel)->Fill({m, m, m, kTopReserve});  // left, bottom, right, top
     engine::SceneObject* root = panel->sceneObject();
     parts.root = root;
 
@@ -93,7 +93,7 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
     // The list between the title and the add button.
     ui::ScrollList list = look::ScrollList("avatar_list", root);
     const float bottom = m + wp.windowAddButton.y + m;
-    ui::RectOf(list.scroll)->Fill({m, m + wp.windowTitleHeight, m, bottom});
+    ui::RectOf(list.scroll)->Fill({m, bottom, m, m + wp.windowTitleHeight});
     auto* grid = list.content->sceneObject()->AddComponent<ui::GridLayoutGroup>();
     grid->cellSize = wp.avatarCard;
     grid->spacing = wp.avatarCardSpacing;

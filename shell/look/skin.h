@@ -181,7 +181,7 @@ struct WorldObjectLook {
 // The town's object panel and avatar window. The panel stands at the screen's edge (a column
 // on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
 struct WorldPanelsLook {
-    engine::Vec2 panelColumn{270, 440};  // on a wide screen
+    engine::Vec2 panelColumn{270, 330};  // on a wide screen
     float panelStripHeight = 250;        // on a tall one, across its width
     float panelMargin = 16;              // from the screen's edge
     engine::Vec2 slider{220, 40};
@@ -196,7 +196,7 @@ struct WorldPanelsLook {
     float windowMargin = 24;
     float windowTitleHeight = 72;
     engine::Vec2 windowAddButton{300, 88};
-    engine::Vec2 hintSize{460, 84};
+    engine::Vec2 hintSize{560, 84};
 };
 
 struct Skin {

@@ -34,6 +34,7 @@ void ButtonScroll_WorldSubItem_AvatarWindow::ResetButton(
     ui::Image* img = m_img_avatar.get();
     if (!img) return;
     img->sprite = spr;
+    img->SetEnabled(static_cast<bool>(spr));
     Defines::SetAutoScaleImageHeight(img, sizeDelta);
 }
 

@@ -19,6 +19,7 @@ TEST_F(AvatarList, ListsTheMostRecentFirstEachPictureAtTheBoxHeight) {
     EXPECT_EQ(first->GetAid(), 2);
     ui::Image* img = first->m_img_avatar.get();
     ASSERT_NE(img->sprite, nullptr);
+    EXPECT_TRUE(img->isActiveAndEnabled());  // shown once it has its snapshot
     const engine::Vec2 box = window.list->m_sizeDelta;
     EXPECT_FLOAT_EQ(ui::RectOf(img)->sizeDelta().y, box.y);
     EXPECT_FLOAT_EQ(ui::RectOf(img)->sizeDelta().x, 90 * box.y / 80);
@@ -31,6 +32,7 @@ TEST_F(AvatarList, AnAvatarWithoutSnapshotStaysAnEmptyItemThatPlacesNothing) {
     ASSERT_EQ(window.list->items().size(), 2u);
     const auto& empty = window.list->items().front();
     EXPECT_EQ(empty->GetAid(), 0);
+    EXPECT_FALSE(empty->m_img_avatar->isActiveAndEnabled());
     EXPECT_NE(empty->sceneObject()->name(), "avatar_4");
     EXPECT_TRUE(log->Contains("Failed LoadPNG - 4"));
     Tap(empty->sceneObject());
