@@ -10,6 +10,7 @@
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
 #include "scenes/template_world_object.h"
+#include "scenes/world_stickers_builder.h"
 #include "world/data/register_world_data.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarFxTemplates(app);
     RegisterAvatarObjectTemplate(app);
     RegisterWorldObjectTemplate(app);
+    RegisterWorldStickerTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())
