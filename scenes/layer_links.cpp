@@ -8,6 +8,7 @@
 #include "game/main.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
+#include "world/manager/town_picker.h"
 
 namespace scenes {
 
@@ -33,6 +34,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<Tavokit::ISoundPlayer>(std::make_unique<iAudioSoundPlayer>());
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
+    app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
 }
 
 }  // namespace scenes

@@ -53,6 +53,9 @@ void WorldManager::Awake() {
     Singleton<WorldManager>::Awake();
     m_mainCanvas = GetComponent<ui::Canvas>();
     m_raycaster = GetComponent<ui::GraphicRaycaster>();
+    // A mirrored object is turned half way round about y: its hit-test image faces away from
+    // the view, and must still be found.
+    if (m_raycaster) m_raycaster->ignoreReversedGraphics = false;
 }
 
 void WorldManager::Start() {
@@ -147,6 +150,18 @@ void WorldManager::PlaceObject(WorldObject* obj, bool bLoad, bool avatar, float 
     t->SetAsLastSibling();
 }
 
+void WorldManager::GivePicture(WorldObject* obj, const std::shared_ptr<engine::Sprite>& spr) {
+    obj->SetUsingCollision(true);
+    obj->InitObject(spr);
+    // The root and the animation child take the picture's size, so the object has the
+    // picture's extent on screen (scripts tap its centre, the dump shows where it is).
+    if (ui::RectTransform* picture = obj->m_rt_img.get()) {
+        const engine::Vec2 size = picture->sizeDelta();
+        if (obj->m_rtRoot) obj->m_rtRoot->SetSizeDelta(size);
+        if (obj->m_rtAnmation) obj->m_rtAnmation->SetSizeDelta(size);
+    }
+}
+
 WorldObject* WorldManager::CreateWorldObject(std::int64_t wid, const std::string& spr_name,
                                              bool bLoad, float x, float y, float scale, float ry,
                                              float rz) {
@@ -159,8 +174,7 @@ WorldObject* WorldManager::CreateWorldObject(std::int64_t wid, const std::string
         engine::LogError(fmt::format("Failed LoadSprite - {}", spr_name));
         return obj;
     }
-    obj->SetUsingCollision(true);
-    obj->InitObject(spr);
+    GivePicture(obj, spr);
     return obj;
 }
 
@@ -175,8 +189,7 @@ WorldObject* WorldManager::CreateAvatarObject(std::int64_t wid, std::int64_t aid
         engine::LogError(fmt::format("Failed LoadSprite - {}", aid));
         return obj;
     }
-    obj->SetUsingCollision(true);
-    obj->InitObject(spr);
+    GivePicture(obj, spr);
     return obj;
 }
 

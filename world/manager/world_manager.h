@@ -25,7 +25,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace engine
 namespace ui {
 class Canvas;
 class GraphicRaycaster;
@@ -159,6 +160,8 @@ private:
     WorldObject* MakeObject(std::int64_t wid);
     void PlaceObject(WorldObject* obj, bool bLoad, bool avatar, float x, float y, float scale,
                      float ry, float rz);
+    // Shows `spr` on `obj` and makes it pickable.
+    void GivePicture(WorldObject* obj, const std::shared_ptr<engine::Sprite>& spr);
     void DestroyAllObjects();
     // The desktop extras: wheel scales and Delete recycles the selected object.
     void UpdateDesktopKeys();

@@ -1,5 +1,6 @@
 #include "world/objects/picking_world_object.h"
 
+#include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "world/objects/world_object.h"
 
