@@ -77,6 +77,11 @@ struct Icons {
     const char* home = "ui/icon_home";
     const char* trash = "ui/icon_trash";
     const char* share = "ui/icon_share";
+    const char* arrowLeft = "ui/icon_arrow_left";
+    const char* arrowRight = "ui/icon_arrow_right";
+    const char* avatarMode = "ui/icon_avatar_mode";
+    const char* worldMode = "ui/icon_world_mode";
+    const char* check = "ui/icon_check";
     const char* stickersShow = "ui/icon_stickers_show";
     const char* stickersHide = "ui/icon_stickers_hide";
 };
@@ -178,6 +183,19 @@ struct WorldObjectLook {
     engine::Vec2 selectOutlineDistance{4, -4};
 };
 
+// The town screen's buttons and its town list.
+struct WorldScreenLook {
+    float roundButton = 110;
+    float edgeInset = 80;  // from the screen's edges to a corner button's centre
+    engine::Vec2 textButton{250, 96};
+    engine::Vec2 guide{330, 70};
+    float townListTop = 140;  // below the screen's top edge
+    engine::Vec2 townList{300, 520};
+    engine::Vec2 townItem{276, 96};
+    float townPicture = 80;
+    engine::Vec2 recycleArea{180, 180};
+};
+
 // The sticker panel: a strip along the bottom of the town, clear of the centre where a new
 // sticker lands, with the buttons that open and close it at its right end.
 struct StickerPanelLook {
@@ -204,6 +222,7 @@ struct Skin {
     RibbonLook ribbon;
     Metrics metric;
     WorldObjectLook worldObject;
+    WorldScreenLook worldScreen;
     StickerPanelLook stickerPanel;
 };
 
