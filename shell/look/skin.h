@@ -60,6 +60,9 @@ struct Sprites {
     const char* swatch = "ui/swatch";
     const char* swatchSelected = "ui/swatch_selected";
     const char* spinner = "ui/spinner";
+    const char* panelSticker = "ui/panel_sticker";
+    const char* badgeVideo = "ui/badge_video";
+    const char* badgeRewarded = "ui/badge_rewarded";
     const char* appIcon = "ui/app_icon";
     // What the loading panel shows before it picks its next picture.
     const char* firstLoadingPicture = "loading/loading_01";
@@ -84,6 +87,8 @@ struct Icons {
     const char* layerFront = "ui/icon_layer_front";
     const char* reset = "ui/icon_reset";
     const char* plus = "ui/icon_plus";
+    const char* stickersShow = "ui/icon_stickers_show";
+    const char* stickersHide = "ui/icon_stickers_hide";
 };
 
 // Each screen's own light backdrop.
@@ -217,6 +222,20 @@ struct WorldPanelsLook {
     engine::Vec2 hintSize{560, 84};
 };
 
+// The sticker panel: a strip along the bottom of the town, clear of the centre where a new
+// sticker lands, with the buttons that open and close it at its right end.
+struct StickerPanelLook {
+    float height = 150;
+    float margin = 12;  // from the screen's edges
+    float padding = 12;  // inside the strip
+    engine::Vec2 cell{120, 120};
+    engine::Vec2 picture{96, 96};  // each item's picture is fitted into this box
+    float spacing = 10;
+    float buttonDiameter = 110;
+    float badgeSize = 44;  // the lock markers, on the cell's top-right corner
+    float wheelStep = 60;  // canvas units a wheel notch scrolls
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -231,6 +250,7 @@ struct Skin {
     WorldObjectLook worldObject;
     WorldScreenLook worldScreen;
     WorldPanelsLook worldPanels;
+    StickerPanelLook stickerPanel;
 };
 
 inline constexpr Skin kSkin{};
