@@ -193,7 +193,8 @@ struct WorldScreenLook {
     float roundButton = 110;
     float edgeInset = 80;  // from the screen's edges to a corner button's centre
     engine::Vec2 textButton{220, 96};
-    engine::Vec2 guide{330, 70};
+    float secondRow = 2.6f;     // a corner button's second row, in edge insets
+    float guideBottom = 180;    // the avatar hint's lower edge, above the sticker strip
     float townListTop = 140;  // below the screen's top edge
     engine::Vec2 townList{300, 520};
     engine::Vec2 townItem{276, 96};
