@@ -24,6 +24,7 @@
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/layers.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_loaders.h"
@@ -103,7 +104,7 @@ struct TownBench {
     SceneObject* canvas = nullptr;
     SceneObject* root = nullptr;
     WorldManager* manager = nullptr;
-    Image* wallpaper = nullptr;
+    ui::Image* wallpaper = nullptr;
     std::vector<WorldObject*> objects;
     int frames = 0;
 
@@ -123,8 +124,8 @@ struct TownBench {
         app.Add<Folders>(std::make_unique<Folders>(data));
         store = static_cast<SqlitePrefStore*>(
             &app.Add<PrefStore>(std::make_unique<SqlitePrefStore>(data)));
-        catalogue = &app.Add<ResourceCatalogue>(
-            std::make_unique<ResourceCatalogue>(ResourcesFolder()));
+        catalogue =
+            &app.Add<ResourceCatalogue>(std::make_unique<ResourceCatalogue>(ResourcesFolder()));
         RegisterRenderLoaders(*catalogue);
         RegisterWorldData(app);
         scenes::RegisterWorldObjectTemplate(app);
@@ -161,6 +162,11 @@ struct TownBench {
         ui::RectOf(root)->Fill();
         manager = canvas->AddComponent<WorldManager>();
         manager->m_root = ui::RectOf(root);
+        manager->m_world_res = town;
+        // The world screen's main camera: it clears the screen; the overlay canvas draws on top.
+        SceneObject* cam = SceneObject::Create("main_camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = kHeight / 2.0f;
         SceneObject::Create("event_system")->AddComponent<ui::EventSystem>();
         return true;
     }
@@ -238,7 +244,8 @@ struct TownBench {
             Quad q{img->sprite->texture()->sdlTextureFor(*renderer), {}};
             for (int k = 0; k < 4; ++k) {
                 // Overlay canvas: world units are pixels from the lower left.
-                q.v[k] = {{corners[k].x, kHeight - corners[k].y}, {255, 255, 255, 255}, {u[k], 1 - v[k]}};
+                q.v[k] = {
+                    {corners[k].x, kHeight - corners[k].y}, {255, 255, 255, 255}, {u[k], 1 - v[k]}};
             }
             quads.push_back(q);
         }
@@ -275,6 +282,7 @@ struct TownBench {
 struct RawSqlite {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    int failures = 0;
     explicit RawSqlite(const fs::path& file) {
         sqlite3_open(file.c_str(), &db);
         std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; ";
@@ -289,7 +297,7 @@ struct RawSqlite {
     void Set(const std::string& key, const std::string& value) {
         sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(upsert, 2, value.data(), int(value.size()), SQLITE_STATIC);
-        sqlite3_step(upsert);
+        if (sqlite3_step(upsert) != SQLITE_DONE) ++failures;
         sqlite3_reset(upsert);
     }
 };
@@ -352,13 +360,15 @@ int main(int argc, char** argv) {
     // The pile's front sticker is opaque at its centre; every sticker is clear at its corner.
     Vec3 centre{kWidth / 2.0f, kHeight / 2.0f, 0};
     Vec3 corner{kWidth / 2.0f, kHeight / 2.0f, 0};
-    benchmark::RegisterBenchmark("PickFrontHit",
-                                 [&](benchmark::State& state) {
-                                     bench.Pile();
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(
-                                             bench.manager->getPickingWorldObject(centre));
-                                 })
+    benchmark::RegisterBenchmark(
+        "PickFrontHit",
+        [&](benchmark::State& state) {
+            bench.Pile();
+            WorldObject* picked = nullptr;
+            for (auto _ : state)
+                benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(centre));
+            state.counters["picked"] = picked ? 1 : 0;
+        })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(3);
@@ -370,7 +380,8 @@ int main(int argc, char** argv) {
             // One texel in from the lower-left corner of the pictures.
             corner = {kWidth / 2.0f - size.x / 2 + 1.5f, kHeight / 2.0f + size.y / 2 - 1.5f, 0};
             WorldObject* picked = nullptr;
-            for (auto _ : state) benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(corner));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(corner));
             state.counters["picked"] = picked ? 1 : 0;
         })
         ->Unit(benchmark::kMicrosecond)
@@ -379,17 +390,28 @@ int main(int argc, char** argv) {
 
     // Storing: the world store's save of a 100-object town against the raw upsert.
     std::string savedText;
-    benchmark::RegisterBenchmark("SaveTown",
+    benchmark::RegisterBenchmark(
+        "SaveTown",
+        [&](benchmark::State& state) {
+            SaveWorldData* table = SaveWorldData::OpenTownTable(*bench.town);
+            table->worldObjects.clear();
+            for (int i = 0; i < kStickers; ++i)
+                table->worldObjects[i] =
+                    WorldObjectBase(bench.stickers[i % bench.stickers.size()], float(i * 7),
+                                    float(-i * 3), 1.25f, 0, float(i * 15 % 360));
+            for (auto _ : state) table->SaveFile();
+            savedText = bench.store->GetString(bench.town->name());
+            state.counters["bytes"] = double(savedText.size());
+        })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+    // The text alone, so the save's cost splits into writing the text and storing it.
+    benchmark::RegisterBenchmark("TownText",
                                  [&](benchmark::State& state) {
-                                     SaveWorldData* table = SaveWorldData::OpenTownTable(*bench.town);
-                                     table->worldObjects.clear();
-                                     for (int i = 0; i < kStickers; ++i)
-                                         table->worldObjects[i] = WorldObjectBase(
-                                             bench.stickers[i % bench.stickers.size()],
-                                             float(i * 7), float(-i * 3), 1.25f, 0, float(i * 15 % 360));
-                                     for (auto _ : state) table->SaveFile();
-                                     savedText = bench.store->GetString(bench.town->name());
-                                     state.counters["bytes"] = double(savedText.size());
+                                     SaveWorldData* table = SaveWorldData::Instance();
+                                     if (!table) return state.SkipWithError("runs after SaveTown");
+                                     for (auto _ : state) benchmark::DoNotOptimize(table->ToText());
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
@@ -399,6 +421,16 @@ int main(int argc, char** argv) {
                                      RawSqlite raw(bench.data / "raw.sqlite3");
                                      for (auto _ : state) raw.Set(bench.town->name(), savedText);
                                      state.counters["bytes"] = double(savedText.size());
+                                     if (raw.failures) state.SkipWithError("the upsert failed");
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+    // The store's own write of the same bytes: what the save costs beyond writing.
+    benchmark::RegisterBenchmark("PrefStoreSet",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         bench.store->SetString(bench.town->name(), savedText);
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
@@ -416,7 +448,8 @@ int main(int argc, char** argv) {
     ratio("TownFrame", "RawSdlTownFrame", "at most 1.30");
     ratio("SaveTown", "RawSqliteUpsert", "at most 2");
     for (const char* pick : {"PickFrontHit", "PickThroughAll"}) {
-        if (double ns = reporter.Get(pick)) std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);
+        if (double ns = reporter.Get(pick))
+            std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);
     }
     benchmark::Shutdown();
     return 0;

@@ -218,7 +218,8 @@ void WorldManager::DoSpawnAvatar(std::int64_t aid) {
     SaveWorldData* table = SaveWorldData::Instance();
     if (!self || !table) return;
     if (table->IsMaxWorldObject()) {
-        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle, kLimitText, nullptr);
+        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle,
+                                      kLimitText, nullptr);
         return;
     }
     if (IWorldScreen* screen = FindLive<IWorldScreen>()) screen->SetWorldMode();
@@ -236,7 +237,8 @@ WorldObject* WorldManager::DoSpawnSticker(const std::string& spr_name) {
     SaveWorldData* table = SaveWorldData::Instance();
     if (!table || spr_name.empty()) return nullptr;
     if (table->IsMaxWorldObject()) {
-        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle, kLimitText, nullptr);
+        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle,
+                                      kLimitText, nullptr);
         return nullptr;
     }
     const std::int64_t wid = table->GetLastWid();
@@ -316,11 +318,13 @@ void WorldManager::DoFlip() {
 
 void WorldManager::ClearAll() {
     Tavokit::TavoMessageBox::Show(
-        Tavokit::TavoMessageBox::ButtonType::OKCancel, "CONFIRM", "Are you sure you want to delete all?",
+        Tavokit::TavoMessageBox::ButtonType::OKCancel, "CONFIRM",
+        "Are you sure you want to delete all?",
         [self = engine::Ref<WorldManager>(this)](Tavokit::TavoMessageBox::ClickResult result) {
             if (result != Tavokit::TavoMessageBox::ClickResult::OK || !self) return;
             userdata::SendActionEvent({"ClearAll"});
-            self->StartRoutine(Tavokit::CameraFade::Flash(engine::Color{1, 1, 1, 1}, kClearFlashSeconds));
+            self->StartRoutine(
+                Tavokit::CameraFade::Flash(engine::Color{1, 1, 1, 1}, kClearFlashSeconds));
             if (SaveWorldData* table = SaveWorldData::Instance()) table->ClearFile();
             self->DestroyAllObjects();
         });
@@ -429,14 +433,17 @@ void WorldManager::UpdateInput() {
 void WorldManager::UpdateDesktopKeys() {
     WorldObject* cur = m_cur_control_object.get();
     engine::Input* input = engine::Input::Current();
-    // Only with an object selected and not held: a drag owns the object until it is dropped.
-    if (!cur || !input || m_picking_object) return;
+    // Only with an object selected and not held (a drag owns the object until it is dropped),
+    // and not while a question waits for its answer.
+    if (!cur || !input || m_picking_object || Tavokit::TavoMessageBox::IsShow()) return;
     if (input->GetKeyDown(engine::KeyCode::Delete)) {
         RecycleObject(cur);
         return;
     }
     const float notches = input->mouseScrollDelta().y;
-    if (notches != 0) {
-        if (IWorldScaleControl* scale = FindLive<IWorldScaleControl>()) scale->WheelScale(notches);
-    }
+    if (notches == 0) return;
+    // A wheel over a screen control is that control's (the sticker panel scrolls).
+    const engine::Vec2 at = input->mousePosition();
+    if (WorldPick::RaycastGamedObject(at, kLayerUI)) return;
+    if (IWorldScaleControl* scale = FindLive<IWorldScaleControl>()) scale->WheelScale(notches);
 }
