@@ -20,9 +20,6 @@ namespace scenes {
 
 namespace {
 
-// The top of the screen keeps the settings button and the mode buttons.
-constexpr float kTopReserve = 150;
-
 engine::SceneObject* Hint(const char* name, engine::SceneObject* parent, const char* text,
                           engine::Vec2 anchor, engine::Vec2 pos) {
     const auto& wp = look::kSkin.worldPanels;
@@ -82,7 +79,7 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
 
     ui::Image* panel = look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow,
                                      {0, 0}, {100, 100});
-    ui::RectOf(panel)->Fill({m, m, m, kTopReserve});  // left, bottom, right, top
+    ui::RectOf(panel)->Fill({wp.windowSideReserve, m, wp.windowSideReserve, wp.windowTopReserve});
     engine::SceneObject* root = panel->sceneObject();
     parts.root = root;
 
