@@ -60,6 +60,9 @@ struct Sprites {
     const char* swatch = "ui/swatch";
     const char* swatchSelected = "ui/swatch_selected";
     const char* spinner = "ui/spinner";
+    const char* panelSticker = "ui/panel_sticker";
+    const char* badgeVideo = "ui/badge_video";
+    const char* badgeRewarded = "ui/badge_rewarded";
     const char* appIcon = "ui/app_icon";
     // What the loading panel shows before it picks its next picture.
     const char* firstLoadingPicture = "loading/loading_01";
@@ -74,11 +77,18 @@ struct Icons {
     const char* home = "ui/icon_home";
     const char* trash = "ui/icon_trash";
     const char* share = "ui/icon_share";
+    const char* arrowLeft = "ui/icon_arrow_left";
+    const char* arrowRight = "ui/icon_arrow_right";
+    const char* avatarMode = "ui/icon_avatar_mode";
+    const char* worldMode = "ui/icon_world_mode";
+    const char* check = "ui/icon_check";
     const char* edit = "ui/icon_edit";
     const char* flip = "ui/icon_flip";
     const char* layerFront = "ui/icon_layer_front";
     const char* reset = "ui/icon_reset";
     const char* plus = "ui/icon_plus";
+    const char* stickersShow = "ui/icon_stickers_show";
+    const char* stickersHide = "ui/icon_stickers_hide";
 };
 
 // Each screen's own light backdrop.
@@ -178,6 +188,20 @@ struct WorldObjectLook {
     engine::Vec2 selectOutlineDistance{4, -4};
 };
 
+// The town screen's buttons and its town list.
+struct WorldScreenLook {
+    float roundButton = 110;
+    float edgeInset = 80;  // from the screen's edges to a corner button's centre
+    engine::Vec2 textButton{220, 96};
+    float secondRow = 2.6f;     // a corner button's second row, in edge insets
+    float guideBottom = 180;    // the avatar hint's lower edge, above the sticker strip
+    float townListTop = 140;  // below the screen's top edge
+    engine::Vec2 townList{300, 520};
+    engine::Vec2 townItem{276, 96};
+    float townPicture = 80;
+    engine::Vec2 recycleArea{180, 180};
+};
+
 // The town's object panel and avatar window. The panel stands at the screen's edge (a column
 // on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
 struct WorldPanelsLook {
@@ -207,6 +231,20 @@ struct WorldPanelsLook {
     engine::Vec2 hintSize{560, 84};
 };
 
+// The sticker panel: a strip along the bottom of the town, clear of the centre where a new
+// sticker lands, with the buttons that open and close it at its right end.
+struct StickerPanelLook {
+    float height = 150;
+    float margin = 12;  // from the screen's edges
+    float padding = 12;  // inside the strip
+    engine::Vec2 cell{120, 120};
+    engine::Vec2 picture{96, 96};  // each item's picture is fitted into this box
+    float spacing = 10;
+    float buttonDiameter = 110;
+    float badgeSize = 44;  // the lock markers, on the cell's top-right corner
+    float wheelStep = 60;  // canvas units a wheel notch scrolls
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -219,7 +257,9 @@ struct Skin {
     RibbonLook ribbon;
     Metrics metric;
     WorldObjectLook worldObject;
+    WorldScreenLook worldScreen;
     WorldPanelsLook worldPanels;
+    StickerPanelLook stickerPanel;
 };
 
 inline constexpr Skin kSkin{};
