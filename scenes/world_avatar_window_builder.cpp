@@ -20,6 +20,33 @@ namespace scenes {
 
 namespace {
 
+// The window keeps the screen's corner buttons free: on a wide screen it leaves their columns
+// at the sides, on a tall one their rows at the top and bottom, so a phone held upright still
+// shows two avatars a row.
+class WindowInsets : public engine::Component {
+public:
+    ui::Insets wide, tall;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        auto* self = ui::RectOf(sceneObject());
+        auto* parent = sceneObject()->parent() ? ui::RectOf(sceneObject()->parent()) : nullptr;
+        if (!self || !parent) return;
+        const engine::Vec2 size = parent->rect().size();
+        const bool isWide = size.x >= size.y;
+        if (m_fitted && isWide == m_wide) return;
+        m_fitted = true;
+        m_wide = isWide;
+        self->Fill(isWide ? wide : tall);
+    }
+    bool m_fitted = false;
+    bool m_wide = true;
+};
+
 engine::SceneObject* Hint(const char* name, engine::SceneObject* parent, const char* text,
                           engine::Vec2 anchor, engine::Vec2 pos) {
     const auto& wp = look::kSkin.worldPanels;
@@ -79,7 +106,10 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
 
     ui::Image* panel = look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow,
                                      {0, 0}, {100, 100});
-    ui::RectOf(panel)->Fill({wp.windowSideReserve, m, wp.windowSideReserve, wp.windowTopReserve});
+    auto* insets = panel->sceneObject()->AddComponent<WindowInsets>();
+    insets->wide = {wp.windowSideReserve, m, wp.windowSideReserve, wp.windowTopReserve};
+    insets->tall = {m, wp.windowTopReserve, m, wp.windowTopReserve};
+    ui::RectOf(panel)->Fill(insets->wide);
     engine::SceneObject* root = panel->sceneObject();
     parts.root = root;
 

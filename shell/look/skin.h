@@ -221,7 +221,7 @@ struct WorldPanelsLook {
     float avatarCardButton = 56;
     float windowMargin = 24;
     // The avatar window leaves the screen's corner buttons free: their column at each side
-    // and the row along the top.
+    // and the row along the top (wide), or the rows along the top and bottom (tall).
     float windowSideReserve = 170;
     float windowTopReserve = 150;
     // The reset button sits in the bottom row, next to the corner button.
