@@ -293,7 +293,7 @@ public:
     void WheelScale(float n) override { notches.push_back(n); }
 };
 
-TEST_F(TownInput, TheWheelTurnsTheScaleControlOnlyWithASelection) {
+TEST_F(TownInput, TheWheelAndDeleteActOnlyOnASelectionLeftToThem) {
     ASSERT_TRUE(Load());
     auto* wheel = canvas->AddComponent<WheelRecorder>();
     Place("card", {0, 0});
@@ -305,6 +305,17 @@ TEST_F(TownInput, TheWheelTurnsTheScaleControlOnlyWithASelection) {
     input->Scroll(0, -2);
     Frames(1);
     EXPECT_EQ(wheel->notches, std::vector<float>{-2});
+    // Over a screen control the wheel is the control's.
+    MoveTo(towntest::kButtonAt);
+    input->Scroll(0, 1);
+    Frames(1);
+    EXPECT_EQ(wheel->notches, std::vector<float>{-2});
+    // The Delete key leaves the object alone while a question is up.
+    manager->ClearAll();
+    input->Key(engine::KeyCode::Delete);
+    Frames(2);
+    EXPECT_EQ(Children().size(), 1u);
+    EXPECT_TRUE(manager->CurControlObject());
 }
 
 }  // namespace world_manager_input_test
