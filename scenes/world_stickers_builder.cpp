@@ -14,6 +14,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/widget_factory.h"
 #include "shell/look/art_widgets.h"
+#include "world/screen/world_screen_links.h"
 #include "world/stickers/button_scroll_world_sub_item.h"
 #include "world/stickers/ui_world_sub_menu.h"
 #include "world/stickers/ui_world_sub_menus.h"
@@ -24,19 +25,55 @@ namespace {
 
 const look::StickerPanelLook& kLook = look::kSkin.stickerPanel;
 
-// Along the bottom edge of the parent, `height` tall, `margin` in from the three edges.
-void DockBottom(ui::RectTransform* rt, float height, float margin) {
+// Along the bottom edge of the parent, `height` tall, `bottom` up from it and `left` and
+// `right` in from its sides.
+void DockBottom(ui::RectTransform* rt, float height, float bottom, float left, float right) {
     rt->SetAnchors({0, 0}, {1, 0});
     rt->SetPivot({0.5f, 0});
-    rt->SetOffsetMin({margin, margin});
-    rt->SetOffsetMax({-margin, margin + height});
+    rt->SetOffsetMin({left, bottom});
+    rt->SetOffsetMax({-right, bottom + height});
 }
+
+float ButtonX() {
+    return -(kLook.margin + kLook.padding + kLook.buttonDiameter / 2);
+}
+
+// Keeps the strip and its buttons at the bottom, lifted above the banner's band while the
+// screen is taller than wide. The bottom-left corner stays free for the screen's corner button.
+class StickerStripDock : public engine::Component {
+public:
+    engine::Ref<ui::RectTransform> m_strip;
+    engine::Ref<ui::RectTransform> m_open;
+    engine::Ref<ui::RectTransform> m_close;
+
+protected:
+    void Start() override { Dock(); }
+    void LateUpdate() override { Dock(); }
+
+private:
+    void Dock() {
+        ui::RectTransform* holder = ui::RectOf(this);
+        if (!holder || !m_strip) return;
+        const engine::Vec2 size = holder->rect().size();
+        const float bottom = kLook.margin + (size.y > size.x ? kLook.bannerClearance : 0);
+        if (bottom == m_bottom) return;
+        m_bottom = bottom;
+        DockBottom(m_strip.get(), kLook.height, bottom, kLook.margin * 2 + kLook.buttonDiameter,
+                   kLook.margin);
+        const float d = kLook.buttonDiameter;
+        for (auto* button : {m_open.get(), m_close.get()}) {
+            if (button) button->Place({1, 0}, {ButtonX(), bottom + kLook.height / 2}, {d, d});
+        }
+    }
+
+    float m_bottom = -1;
+};
 
 ui::Image* Marker(const std::string& name, engine::SceneObject* card, const char* sprite) {
     ui::Image* badge = look::Picture(name, card, sprite, {0, 0}, {0, 0});
     const float size = kLook.badgeSize;
-    // Over the card's top-right corner, a little outside it, as a sticker's price tag.
-    ui::RectOf(badge)->Place({1, 1}, {-size * 0.3f, -size * 0.3f}, {size, size});
+    // In the card's top-right corner, inside it: the list clips what leaves the strip.
+    ui::RectOf(badge)->Place({1, 1}, {-size * 0.5f, -size * 0.5f}, {size, size});
     badge->raycastTarget = false;
     badge->sceneObject()->SetActive(false);
     return badge;
@@ -73,12 +110,31 @@ UIWorldSubMenu* TownList(engine::SceneObject* panel, Defines::eWorldMenuType typ
     return menu;
 }
 
+// The panel as the town screen and its town menu drive it; a panel gone with its scene is
+// skipped.
+class StickerPanelFace : public IWorldStickerPanel {
+public:
+    explicit StickerPanelFace(UIWorldSubMenus* panel) : m_panel(panel) {}
+    void BuildMenus(Defines::eWorldMenuType type) override {
+        if (m_panel) m_panel->BuildMenus(type);
+    }
+    void SetSubMenu(Defines::eWorldMenuType type) override {
+        if (m_panel) m_panel->SetSubMenu(type);
+    }
+    void SetEnableSubMenus(bool enable) override {
+        if (m_panel) m_panel->SetEnableSubMenus(enable);
+    }
+    bool ShowSubMenus() override { return m_panel && m_panel->ShowSubMenus(); }
+    bool HideSubMenus() override { return m_panel && m_panel->HideSubMenus(); }
+
+private:
+    engine::Ref<UIWorldSubMenus> m_panel;
+};
+
 ui::Button* PanelButton(const std::string& name, engine::SceneObject* parent, const char* icon) {
     const float d = kLook.buttonDiameter;
     auto* button = look::RoundButton<ui::Button>(name, parent, icon, {0, 0}, d);
-    ui::RectOf(button)->Place({1, 0}, {-(kLook.margin + kLook.padding + d / 2),
-                                       kLook.margin + kLook.height / 2},
-                              {d, d});
+    ui::RectOf(button)->Place({1, 0}, {ButtonX(), kLook.margin + kLook.height / 2}, {d, d});
     button->sceneObject()->SetActive(false);
     return button;
 }
@@ -118,7 +174,8 @@ WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent) {
 
     ui::Image* strip =
         look::Picture("sticker_panel", holder, look::kSkin.sprite.panelSticker, {0, 0}, {0, 0});
-    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin);
+    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin,
+               kLook.margin * 2 + kLook.buttonDiameter, kLook.margin);
     // The strip takes the taps between items, so they never reach the town under it.
     strip->raycastTarget = true;
     const int last = static_cast<int>(Defines::eWorldMenuType::world_020);
@@ -131,6 +188,11 @@ WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent) {
     built.subMenus->m_root = strip->transform();
     built.open = PanelButton("btn_stickers_open", holder, look::kSkin.icon.stickersShow);
     built.close = PanelButton("btn_stickers_close", holder, look::kSkin.icon.stickersHide);
+    built.face = std::make_shared<StickerPanelFace>(built.subMenus);
+    auto* dock = holder->AddComponent<StickerStripDock>();
+    dock->m_strip = ui::RectOf(strip);
+    dock->m_open = ui::RectOf(built.open);
+    dock->m_close = ui::RectOf(built.close);
     return built;
 }
 
