@@ -10,6 +10,7 @@
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
 #include "scenes/template_world_object.h"
+#include "scenes/world_avatar_window_builder.h"
 #include "scenes/world_stickers_builder.h"
 #include "world/data/register_world_data.h"
 
@@ -22,6 +23,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarFxTemplates(app);
     RegisterAvatarObjectTemplate(app);
     RegisterWorldObjectTemplate(app);
+    RegisterAvatarWindowTemplates(app);
     RegisterWorldStickerTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);

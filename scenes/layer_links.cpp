@@ -8,6 +8,7 @@
 #include "game/main.h"
 #include "platform/core/app.h"
 #include "userdata/i_audio_sound_player.h"
+#include "world/avatar_window/avatar_window_links.h"
 #include "world/manager/town_picker.h"
 #include "world/screen/world_screen_links.h"
 
@@ -44,6 +45,13 @@ public:
     }
 };
 
+// The town's avatar window leaves for the avatar scenes through the root's scene routing.
+class RootWorldAvatarScenes : public IWorldAvatarScenes {
+public:
+    void OnButtonToAvatar() override { main::GotoSelectAvatarScene(); }
+    void WorldToAvatarScene(std::int64_t aid) override { main::WorldToAvatarScene(aid); }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
@@ -51,6 +59,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<IAvatarCount>(std::make_unique<SavedAvatarCount>());
     app.Add<IAvatarSessionExit>(std::make_unique<RootSessionExit>());
     app.Add<IWorldRoot>(std::make_unique<RootWorldLink>());
+    app.Add<IWorldAvatarScenes>(std::make_unique<RootWorldAvatarScenes>());
     app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
 }
 

@@ -18,6 +18,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "scenes/content_common.h"
+#include "scenes/world_avatar_window_builder.h"
+#include "scenes/world_controls_builder.h"
+#include "scenes/world_stickers_builder.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
 #include "world/data/town_list.h"
@@ -28,6 +31,8 @@
 #include "world/screen/button_town_arrows.h"
 #include "world/screen/ui_world_main_menu.h"
 #include "world/screen/ui_world_manager.h"
+#include "world/controls/ui_controls.h"
+#include "world/stickers/ui_world_sub_menus.h"
 #include "world/wallpaper/wall_paper_manager.h"
 
 namespace scenes {
@@ -79,6 +84,37 @@ void BuildTown(engine::Camera* camera) {
     town->AddComponent<WorldManager>()->m_root = ui::RectOf(root);
 }
 
+// The sticker panel and the object panel behind the faces the screen drives them through.
+class StickerPanelLink : public IWorldStickerPanel {
+public:
+    explicit StickerPanelLink(UIWorldSubMenus* panel) : m_panel(panel) {}
+    void BuildMenus(Defines::eWorldMenuType type) override {
+        if (m_panel) m_panel->BuildMenus(type);
+    }
+    void SetSubMenu(Defines::eWorldMenuType type) override {
+        if (m_panel) m_panel->SetSubMenu(type);
+    }
+    void SetEnableSubMenus(bool enable) override {
+        if (m_panel) m_panel->SetEnableSubMenus(enable);
+    }
+    bool ShowSubMenus() override { return m_panel && m_panel->ShowSubMenus(); }
+    bool HideSubMenus() override { return m_panel && m_panel->HideSubMenus(); }
+
+private:
+    engine::Ref<UIWorldSubMenus> m_panel;
+};
+
+class ControlPanelLink : public IWorldControlPanel {
+public:
+    explicit ControlPanelLink(UIControls* controls) : m_controls(controls) {}
+    void SetControls(WorldObject* target) override {
+        if (m_controls) m_controls->SetControls(target);
+    }
+
+private:
+    engine::Ref<UIControls> m_controls;
+};
+
 engine::SceneObject* ModeRoot(const char* name, engine::SceneObject* canvas) {
     engine::SceneObject* root = ui::CreateUIObject(name, canvas);
     ui::RectOf(root)->Fill();
@@ -110,8 +146,8 @@ void BuildArrow(const char* name, engine::SceneObject* parent, const char* glyph
 engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
     ui::ScrollList list = look::ScrollList("town_list", parent);
     // Under the towns button, clear of the arrows at the screen's sides at 16:9 and 9:16.
-    ui::RectOf(list.scroll)->Place({0.5f, 1}, {0, -kLook.townListTop}, kLook.townList,
-                                   {0.5f, 1});
+    ui::RectOf(list.scroll)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.townListTop},
+                                   kLook.townList, {0.5f, 1});
     auto* layout = list.content->sceneObject()->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 8;
     layout->padding = {8, 8, 8, 8};
@@ -138,6 +174,7 @@ engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
                                         {kLook.townItem.x * 0.5f - 24, kLook.townItem.y * 0.5f - 20},
                                         {36, 36});
         mark->raycastTarget = false;
+        mark->color = kSkin.color.grass;
         item->m_goSelect = mark->sceneObject();
         engine::SceneObject* unselected = ui::CreateUIObject("unselected", face);
         ui::RectOf(unselected)->Fill();
@@ -191,19 +228,24 @@ void BuildWorld(engine::Scene&) {
                                 kLook.textButton);
     toAvatar->onClick.Add([screen] { screen->OnButtonToAvatar(); });
 
-    auto* guide = look::Label("guide", world, "Make your first avatar!", kSkin.text.note);
-    ui::RectOf(guide)->Place({0, 1},
-                             {kLook.guide.x * 0.5f + 20, -kLook.edgeInset - kLook.textButton.y},
-                             kLook.guide);
-    screen->m_root_guide = guide->sceneObject();
+    // The hint that asks for a first avatar, clear of the sticker strip along the bottom.
+    engine::SceneObject* guide = BuildAvatarGuide(world);
+    const ui::RectTransform* guideRect = ui::RectOf(guide);
+    ui::RectOf(guide)->Place({0.5f, 0}, {0, kLook.guideBottom + guideRect->sizeDelta().y * 0.5f},
+                             guideRect->sizeDelta());
+    screen->m_root_guide = guide;
 
-    auto* avatarMode = EdgeButton("btn_avatar_mode", world, kSkin.icon.avatarMode, {0, 0},
-                                  {1, 1});
+    // Down the left side: the sticker strip takes the bottom edge.
+    auto* avatarMode = EdgeButton("btn_avatar_mode", world, kSkin.icon.avatarMode, {0, 1},
+                                  {1, -kLook.secondRow});
     avatarMode->onClick.Add([screen] { screen->OnButton_AvatarMode(); });
 
     auto* towns = look::TextButton<ui::Button>("btn_towns", world, kSkin.sprite.buttonSecondary,
                                                "Towns", {0, 0}, kLook.textButton);
-    ui::RectOf(towns)->Place({0.5f, 1}, {0, -kLook.edgeInset}, kLook.textButton);
+    // Beside the avatar button: at 9:16 the top row is just wide enough for both and the
+    // settings.
+    ui::RectOf(towns)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.edgeInset},
+                             kLook.textButton);
     engine::SceneObject* list = BuildTownList(world);
     menu->m_root = list;
     auto* toggle = world->AddComponent<TownListToggle>();
@@ -214,9 +256,24 @@ void BuildWorld(engine::Scene&) {
     BuildArrow<ButtonNextTown>("btn_next_town", world, kSkin.icon.arrowRight, {1, 0.5f},
                                {-1, 0});
 
+    // The sticker strip and its two buttons; the screen opens and closes it.
+    const WorldStickerPanel stickers = BuildWorldStickerPanel(world);
+    auto panel = std::make_shared<StickerPanelLink>(stickers.subMenus);
+    screen->m_sub_menus = panel;
+    menu->m_sub_menus = panel;
+    if (stickers.open) {
+        screen->m_btn_hide_sbumenus = stickers.open->sceneObject();
+        stickers.open->onClick.Add([screen] { screen->OnShowSubMenus(); });
+    }
+    if (stickers.close) {
+        screen->m_btn_show_sbumenus = stickers.close->sceneObject();
+        stickers.close->onClick.Add([screen] { screen->OnHideSubMenus(); });
+    }
+
     // The avatar window.
     engine::SceneObject* avatar = ModeRoot("root_avatar", canvas);
     screen->m_root_avatar = avatar;
+    BuildWorldAvatarWindow(avatar);
     auto* worldMode = EdgeButton("btn_world_mode", avatar, kSkin.icon.worldMode, {0, 0}, {1, 1});
     worldMode->onClick.Add([screen] { screen->OnButton_WorldMode(); });
 
@@ -225,6 +282,14 @@ void BuildWorld(engine::Scene&) {
     screen->m_root_select = select;
     auto* close = EdgeButton("btn_close_control", select, kSkin.icon.close, {0, 1}, {1, -1});
     close->onClick.Add([screen] { screen->OnButton_CloseControl(); });
+    const WorldControlsParts controls = BuildWorldControls(select, world);
+    if (controls.controls) screen->m_ui_controls = std::make_shared<ControlPanelLink>(controls.controls);
+    if (controls.reset) {
+        // Down the right side, under the settings: the top left holds the avatar buttons.
+        ui::RectOf(controls.reset)
+            ->Place({1, 1}, {-kLook.edgeInset, -kLook.edgeInset * kLook.secondRow},
+                    ui::RectOf(controls.reset)->sizeDelta());
+    }
 
     // While an object is carried: the recycle area it can be dropped on.
     engine::SceneObject* move = ModeRoot("root_move", canvas);

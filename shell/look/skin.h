@@ -82,6 +82,11 @@ struct Icons {
     const char* avatarMode = "ui/icon_avatar_mode";
     const char* worldMode = "ui/icon_world_mode";
     const char* check = "ui/icon_check";
+    const char* edit = "ui/icon_edit";
+    const char* flip = "ui/icon_flip";
+    const char* layerFront = "ui/icon_layer_front";
+    const char* reset = "ui/icon_reset";
+    const char* plus = "ui/icon_plus";
     const char* stickersShow = "ui/icon_stickers_show";
     const char* stickersHide = "ui/icon_stickers_hide";
 };
@@ -187,13 +192,35 @@ struct WorldObjectLook {
 struct WorldScreenLook {
     float roundButton = 110;
     float edgeInset = 80;  // from the screen's edges to a corner button's centre
-    engine::Vec2 textButton{250, 96};
-    engine::Vec2 guide{330, 70};
+    engine::Vec2 textButton{220, 96};
+    float secondRow = 2.6f;     // a corner button's second row, in edge insets
+    float guideBottom = 180;    // the avatar hint's lower edge, above the sticker strip
     float townListTop = 140;  // below the screen's top edge
     engine::Vec2 townList{300, 520};
     engine::Vec2 townItem{276, 96};
     float townPicture = 80;
     engine::Vec2 recycleArea{180, 180};
+};
+
+// The town's object panel and avatar window. The panel stands at the screen's edge (a column
+// on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
+struct WorldPanelsLook {
+    engine::Vec2 panelColumn{270, 330};  // on a wide screen
+    float panelStripHeight = 250;        // on a tall one, across its width
+    float panelMargin = 16;              // from the screen's edge
+    engine::Vec2 slider{220, 40};
+    float controlButton = 96;
+    float captionHeight = 34;
+    // The avatar window: each avatar's box (the picture takes its height), its card around it,
+    // and the small buttons on the card's top corners.
+    engine::Vec2 avatarBox{120, 160};
+    engine::Vec2 avatarCard{150, 200};
+    engine::Vec2 avatarCardSpacing{18, 18};
+    float avatarCardButton = 56;
+    float windowMargin = 24;
+    float windowTitleHeight = 72;
+    engine::Vec2 windowAddButton{300, 88};
+    engine::Vec2 hintSize{560, 84};
 };
 
 // The sticker panel: a strip along the bottom of the town, clear of the centre where a new
@@ -226,6 +253,7 @@ struct Skin {
     Metrics metric;
     WorldObjectLook worldObject;
     WorldScreenLook worldScreen;
+    WorldPanelsLook worldPanels;
     StickerPanelLook stickerPanel;
 };
 

@@ -5,7 +5,8 @@
 #include "world/screen/ui_world_main_menu.h"
 
 void ButtonScroll_WorldMainItem::Awake() {
-    SetActiveMenu(false);
+    // A list that opens after its town was selected must keep showing the selection.
+    if (!m_look_set) SetActiveMenu(false);
 }
 
 void ButtonScroll_WorldMainItem::Start() {
@@ -14,6 +15,7 @@ void ButtonScroll_WorldMainItem::Start() {
 }
 
 void ButtonScroll_WorldMainItem::SetActiveMenu(bool b) {
+    m_look_set = true;
     if (m_goSelect) m_goSelect->SetActive(b);
     if (m_goUnSelect) m_goUnSelect->SetActive(!b);
 }

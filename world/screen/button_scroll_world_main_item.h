@@ -1,7 +1,8 @@
 #pragma once
 // A town list button: its town, and the two looks it switches between (selected while its
 // town is loaded). Its clicks come from the list button on the same object, so a finger that
-// scrolls the list does not switch towns.
+// scrolls the list does not switch towns. It wakes only when the list is first opened, which may
+// be long after its town was selected.
 #include "avatar/defines/defines.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -23,4 +24,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    bool m_look_set = false;
 };

@@ -35,6 +35,8 @@ TEST_F(WorldScreenTowns, TheRememberedTownIsLoadedAndItsButtonSelected) {
     StepUntilLoaded();
     EXPECT_EQ(menu->CurMenu(), Town::world_005);
     EXPECT_EQ(StoredTown(), 4);
+    list->SetActive(true);  // the player opens the list: its buttons wake now
+    app.Step();
     for (const auto& button : menu->m_buttons) {
         SCOPED_TRACE(button->sceneObject()->name());
         const bool selected = button->m_type == Town::world_005;

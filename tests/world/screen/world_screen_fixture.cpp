@@ -106,6 +106,7 @@ void WorldScreen::Leave() {
 
 void WorldScreen::StepUntilLoaded(int frames) {
     for (int i = 0; i < frames; ++i) {
+        catalogue->WaitForDecodes();  // the worker's pace is not the frames'
         app.Step();
         if (menu->LoadingState() != State::loading && menu->LoadingState() != State::ready) return;
     }
