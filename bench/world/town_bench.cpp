@@ -24,6 +24,7 @@
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/layers.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_loaders.h"
@@ -103,7 +104,7 @@ struct TownBench {
     SceneObject* canvas = nullptr;
     SceneObject* root = nullptr;
     WorldManager* manager = nullptr;
-    Image* wallpaper = nullptr;
+    ui::Image* wallpaper = nullptr;
     std::vector<WorldObject*> objects;
     int frames = 0;
 
@@ -161,6 +162,11 @@ struct TownBench {
         ui::RectOf(root)->Fill();
         manager = canvas->AddComponent<WorldManager>();
         manager->m_root = ui::RectOf(root);
+        manager->m_world_res = town;
+        // The world screen's main camera: it clears the screen; the overlay canvas draws on top.
+        SceneObject* cam = SceneObject::Create("main_camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = kHeight / 2.0f;
         SceneObject::Create("event_system")->AddComponent<ui::EventSystem>();
         return true;
     }
@@ -275,6 +281,7 @@ struct TownBench {
 struct RawSqlite {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    int failures = 0;
     explicit RawSqlite(const fs::path& file) {
         sqlite3_open(file.c_str(), &db);
         std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; ";
@@ -289,7 +296,7 @@ struct RawSqlite {
     void Set(const std::string& key, const std::string& value) {
         sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(upsert, 2, value.data(), int(value.size()), SQLITE_STATIC);
-        sqlite3_step(upsert);
+        if (sqlite3_step(upsert) != SQLITE_DONE) ++failures;
         sqlite3_reset(upsert);
     }
 };
@@ -355,9 +362,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("PickFrontHit",
                                  [&](benchmark::State& state) {
                                      bench.Pile();
+                                     WorldObject* picked = nullptr;
                                      for (auto _ : state)
                                          benchmark::DoNotOptimize(
-                                             bench.manager->getPickingWorldObject(centre));
+                                             picked = bench.manager->getPickingWorldObject(centre));
+                                     state.counters["picked"] = picked ? 1 : 0;
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
@@ -394,11 +403,31 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(3);
+    // The text alone, so the save's cost splits into writing the text and storing it.
+    benchmark::RegisterBenchmark("TownText",
+                                 [&](benchmark::State& state) {
+                                     SaveWorldData* table = SaveWorldData::Instance();
+                                     if (!table) return state.SkipWithError("runs after SaveTown");
+                                     for (auto _ : state) benchmark::DoNotOptimize(table->ToText());
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(3);
     benchmark::RegisterBenchmark("RawSqliteUpsert",
                                  [&](benchmark::State& state) {
                                      RawSqlite raw(bench.data / "raw.sqlite3");
                                      for (auto _ : state) raw.Set(bench.town->name(), savedText);
                                      state.counters["bytes"] = double(savedText.size());
+                                     if (raw.failures) state.SkipWithError("the upsert failed");
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(3);
+    // The store's own write of the same bytes: what the save costs beyond writing.
+    benchmark::RegisterBenchmark("PrefStoreSet",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         bench.store->SetString(bench.town->name(), savedText);
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()

@@ -14,7 +14,9 @@
 #include "platform/render/texture2d.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/ui_query.h"
 #include "world/pick/world_object_views.h"
 
 namespace {
@@ -57,9 +59,11 @@ bool WorldPick::IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 
     ui::RectTransform* rt = world_obj->pictureRect();
     if (!rt) return false;
 
+    // Through the camera the picture's canvas is seen by (none for a screen overlay), as the
+    // raycast that found it looked.
     engine::Vec2 local;
     if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            rt, touchPos, engine::Camera::main(), local)) {
+            rt, touchPos, ui::ViewCameraOf(rt->sceneObject()), local)) {
         return false;
     }
     // The local point is counted from the picture's centre; the texture from its lower-left.

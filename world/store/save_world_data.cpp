@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <cmath>
 #include <vector>
 
 #include "avatar/data/save_avatar_data.h"
@@ -246,7 +249,116 @@ void SaveWorldData::UpdateCounter() {
 void SaveWorldData::SaveFile() {
     engine::LogInfo("Save WorldData");
     UpdateCounter();
-    Save();
+    SaveWorldData* live = Instance();
+    if (!live || filename().empty()) return;
+    if (live != this) live->UpdateCounter();
+    Tavokit::table_io::WriteStored(filename(), live->ToText());
+    Tavokit::table_io::Warning("Save Json PlayerPrefab: " + filename());
+}
+
+namespace {
+
+// A float as the record writer puts it: the double that the float's shortest text reads as,
+// in the JSON library's own layout ("2.0", "0.5", "1e-05", "-0.0"). Whole numbers (most
+// turns and mirrors) are written directly; the rest take the library's digit generator, but
+// not its slower text-to-double step. `p` has room for 64 characters.
+char* WriteFloat(char* p, float f) {
+    if (!std::isfinite(f)) {
+        std::memcpy(p, "null", 4);
+        return p + 4;
+    }
+    if (f == std::trunc(f) && std::fabs(f) < 16777216.f) {
+        if (std::signbit(f)) *p++ = '-';
+        p = std::to_chars(p, p + 24, std::llabs(static_cast<long long>(f))).ptr;
+        std::memcpy(p, ".0", 2);
+        return p + 2;
+    }
+    char shortest[32];
+    char* end = std::to_chars(shortest, shortest + sizeof shortest, f).ptr;
+    double d = 0;
+    std::from_chars(shortest, end, d);
+    return nlohmann::detail::to_chars(p, p + 64, d);
+}
+
+template <size_t N>
+char* WriteLiteral(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
+bool IsPlainText(const std::string& t) {
+    for (char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SaveWorldData::ToText() const {
+    using Tavokit::Json;
+    // Written into a buffer sized for the worst record, then cut to length: a town is written
+    // on every change, so this stays a straight copy of bytes.
+    constexpr size_t kRecordRoom = 7 * 64 + 64;
+    std::string out;
+    auto room = [&](char* p, size_t more) {
+        const size_t used = static_cast<size_t>(p - out.data());
+        if (used + more > out.size()) out.resize(std::max(out.size() * 2, used + more));
+        return out.data() + used;
+    };
+    // Sprite names are plain: copied straight. Anything to escape, or beyond ASCII, takes the
+    // library's escaping (and its check of the UTF-8).
+    auto writeText = [&](char* p, const std::string& t) {
+        if (!IsPlainText(t)) {
+            const std::string escaped = Json(t).dump();
+            p = room(p, escaped.size());
+            std::memcpy(p, escaped.data(), escaped.size());
+            return p + escaped.size();
+        }
+        p = room(p, t.size() + 2);
+        *p++ = '"';
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        *p++ = '"';
+        return p;
+    };
+    out.resize(64 + worldObjects.size() * (kRecordRoom + 32));
+    char* p = out.data();
+    p = WriteLiteral(p, "{\"worldObjects\":{");
+    bool first = true;
+    for (const auto& [wid, r] : worldObjects) {
+        p = room(p, kRecordRoom);
+        if (!first) *p++ = ',';
+        first = false;
+        *p++ = '"';
+        p = std::to_chars(p, p + 24, static_cast<long long>(wid)).ptr;
+        p = WriteLiteral(p, "\":{\"aid\":");
+        p = std::to_chars(p, p + 24, static_cast<long long>(r.aid)).ptr;
+        p = WriteLiteral(p, ",\"spr_name\":");
+        p = writeText(p, r.spr_name);
+        p = room(p, kRecordRoom);
+        p = WriteLiteral(p, ",\"x\":");
+        p = WriteFloat(p, r.x);
+        p = WriteLiteral(p, ",\"y\":");
+        p = WriteFloat(p, r.y);
+        p = WriteLiteral(p, ",\"scale\":");
+        p = WriteFloat(p, r.scale);
+        p = WriteLiteral(p, ",\"ry\":");
+        p = WriteFloat(p, r.ry);
+        p = WriteLiteral(p, ",\"rz\":");
+        p = WriteFloat(p, r.rz);
+        *p++ = '}';
+    }
+    p = room(p, 64);
+    p = WriteLiteral(p, "},\"wallpaper_back\":");
+    p = writeText(p, wallpaper_back);
+    p = room(p, 64);
+    p = WriteLiteral(p, ",\"CountWorldObject\":");
+    p = std::to_chars(p, p + 24, static_cast<long long>(m_count_world_object)).ptr;
+    *p++ = '}';
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
 }
 
 void SaveWorldData::ClearFile() {

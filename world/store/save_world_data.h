@@ -66,6 +66,10 @@ public:
     void DestroyWorldAvatars(std::int64_t aid);
     WorldObjectBase* GetWorldObject(std::int64_t wid);
     void SaveFile();
+    // The table's stored text, written straight from the records: the same bytes as the
+    // generic record writer gives (compact, members in order, shortest floats), at a small
+    // part of its cost, since a town is written on every change.
+    std::string ToText() const;
     // Empties the town; the wallpaper stays.
     void ClearFile();
 

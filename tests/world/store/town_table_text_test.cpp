@@ -2,6 +2,8 @@
 // damaged gives back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "world_store_fixture.h"
 
 namespace worldtest {
@@ -21,6 +23,32 @@ TEST_F(TownTableText, WritesRecordsWallpaperAndCountCompactly) {
               R"("ry":180.0,"rz":30.0},"17":{"aid":9,"spr_name":"","x":0.0,"y":0.0,"scale":0.8,)"
               R"("ry":0.0,"rz":0.0}},"wallpaper_back":"bg_street","CountWorldObject":2})");
     EXPECT_EQ(t->CountWorldObject(), 2);
+}
+
+// The direct writer a save uses gives exactly the generic record writer's text.
+TEST_F(TownTableText, TheSavedTextIsTheRecordWritersText) {
+    SaveWorldData* t = SaveWorldData::LoadFile("res_world_004");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->ToText(), Tavokit::ToJsonText(*t)) << "an empty town";
+    const float values[] = {0.f, -0.f, 1.f, -2.f, 0.1f, 1.f / 3, 1e-5f, 123456.78f, 3e12f,
+                            -7.25e-9f, 16777216.f, 0.8f, 359.99f};
+    std::int64_t wid = -2;
+    for (float v : values) {
+        t->worldObjects[wid++] = WorldObjectBase("b\"u\\s\n\u00e9\x01", v, -v, v * 0.5f, 180, v);
+        t->worldObjects[wid * 1000] = WorldObjectBase(std::int64_t{wid * 7}, v, v, 1, 0, -v);
+    }
+    // And a spread of every magnitude a float can take.
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        t->worldObjects[100000 + i] = WorldObjectBase("r", v, float(i) / 7, 1, 0, 0);
+    }
+    t->wallpaper_back = "bg_\"night\"";
+    t->SaveFile();
+    EXPECT_EQ(t->ToText(), Tavokit::ToJsonText(*t));
+    EXPECT_EQ(Stored("res_world_004"), Tavokit::ToJsonText(*t));
 }
 
 TEST_F(TownTableText, ReadsWhatItCanAndKeepsTheWholeTextAsideWhenItCannot) {
