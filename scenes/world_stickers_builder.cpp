@@ -14,7 +14,6 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/widget_factory.h"
 #include "shell/look/art_widgets.h"
-#include "world/screen/world_screen_links.h"
 #include "world/stickers/button_scroll_world_sub_item.h"
 #include "world/stickers/ui_world_sub_menu.h"
 #include "world/stickers/ui_world_sub_menus.h"
@@ -37,37 +36,6 @@ void DockBottom(ui::RectTransform* rt, float height, float bottom, float left, f
 float ButtonX() {
     return -(kLook.margin + kLook.padding + kLook.buttonDiameter / 2);
 }
-
-// Keeps the strip and its buttons at the bottom, lifted above the banner's band while the
-// screen is taller than wide. The bottom-left corner stays free for the screen's corner button.
-class StickerStripDock : public engine::Component {
-public:
-    engine::Ref<ui::RectTransform> m_strip;
-    engine::Ref<ui::RectTransform> m_open;
-    engine::Ref<ui::RectTransform> m_close;
-
-protected:
-    void Start() override { Dock(); }
-    void LateUpdate() override { Dock(); }
-
-private:
-    void Dock() {
-        ui::RectTransform* holder = ui::RectOf(this);
-        if (!holder || !m_strip) return;
-        const engine::Vec2 size = holder->rect().size();
-        const float bottom = kLook.margin + (size.y > size.x ? kLook.bannerClearance : 0);
-        if (bottom == m_bottom) return;
-        m_bottom = bottom;
-        DockBottom(m_strip.get(), kLook.height, bottom, kLook.margin * 2 + kLook.buttonDiameter,
-                   kLook.margin);
-        const float d = kLook.buttonDiameter;
-        for (auto* button : {m_open.get(), m_close.get()}) {
-            if (button) button->Place({1, 0}, {ButtonX(), bottom + kLook.height / 2}, {d, d});
-        }
-    }
-
-    float m_bottom = -1;
-};
 
 ui::Image* Marker(const std::string& name, engine::SceneObject* card, const char* sprite) {
     ui::Image* badge = look::Picture(name, card, sprite, {0, 0}, {0, 0});
@@ -109,27 +77,6 @@ UIWorldSubMenu* TownList(engine::SceneObject* panel, Defines::eWorldMenuType typ
     menu->m_sizeDelta = kLook.picture;
     return menu;
 }
-
-// The panel as the town screen and its town menu drive it; a panel gone with its scene is
-// skipped.
-class StickerPanelFace : public IWorldStickerPanel {
-public:
-    explicit StickerPanelFace(UIWorldSubMenus* panel) : m_panel(panel) {}
-    void BuildMenus(Defines::eWorldMenuType type) override {
-        if (m_panel) m_panel->BuildMenus(type);
-    }
-    void SetSubMenu(Defines::eWorldMenuType type) override {
-        if (m_panel) m_panel->SetSubMenu(type);
-    }
-    void SetEnableSubMenus(bool enable) override {
-        if (m_panel) m_panel->SetEnableSubMenus(enable);
-    }
-    bool ShowSubMenus() override { return m_panel && m_panel->ShowSubMenus(); }
-    bool HideSubMenus() override { return m_panel && m_panel->HideSubMenus(); }
-
-private:
-    engine::Ref<UIWorldSubMenus> m_panel;
-};
 
 ui::Button* PanelButton(const std::string& name, engine::SceneObject* parent, const char* icon) {
     const float d = kLook.buttonDiameter;
@@ -174,8 +121,7 @@ WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent) {
 
     ui::Image* strip =
         look::Picture("sticker_panel", holder, look::kSkin.sprite.panelSticker, {0, 0}, {0, 0});
-    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin,
-               kLook.margin * 2 + kLook.buttonDiameter, kLook.margin);
+    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin, kLook.margin, kLook.margin);
     // The strip takes the taps between items, so they never reach the town under it.
     strip->raycastTarget = true;
     const int last = static_cast<int>(Defines::eWorldMenuType::world_020);
@@ -188,11 +134,6 @@ WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent) {
     built.subMenus->m_root = strip->transform();
     built.open = PanelButton("btn_stickers_open", holder, look::kSkin.icon.stickersShow);
     built.close = PanelButton("btn_stickers_close", holder, look::kSkin.icon.stickersHide);
-    built.face = std::make_shared<StickerPanelFace>(built.subMenus);
-    auto* dock = holder->AddComponent<StickerStripDock>();
-    dock->m_strip = ui::RectOf(strip);
-    dock->m_open = ui::RectOf(built.open);
-    dock->m_close = ui::RectOf(built.close);
     return built;
 }
 

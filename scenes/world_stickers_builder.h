@@ -4,11 +4,9 @@
 // sits while the panel is closed and the close button while it is open.
 //
 // The screen holds what this answers: `subMenus` is the panel it rebuilds and shows for each
-// loaded town (`face` is the same panel behind the screen's IWorldStickerPanel); it binds `open` (btn_stickers_open, shown while the panel is closed and the
+// loaded town; it binds `open` (btn_stickers_open, shown while the panel is closed and the
 // town has stickers) to opening the panel and `close` (btn_stickers_close, shown while it is
 // open) to closing it, and shows and hides the two. Both are built hidden.
-#include <memory>
-
 namespace engine {
 class App;
 class SceneObject;
@@ -16,7 +14,6 @@ class SceneObject;
 namespace ui {
 class Button;
 }
-class IWorldStickerPanel;
 class UIWorldSubMenus;
 
 namespace scenes {
@@ -27,14 +24,12 @@ struct WorldStickerPanel {
     UIWorldSubMenus* subMenus = nullptr;
     ui::Button* open = nullptr;
     ui::Button* close = nullptr;
-    std::shared_ptr<IWorldStickerPanel> face;
 };
 
-// Builds the panel under `parent` (a rect that spans the screen), hidden. The strip leaves the
-// bottom-left corner free for a corner button, and on a tall screen rises above the ad
-// banner's band; build it before the screen's mode roots, so
-// what they show over the bottom edge (the recycle area while an object is carried, the object
-// controls) is drawn over the strip rather than hidden by it.
+// Builds the panel under `parent` (a rect that spans the screen), hidden. The strip takes the
+// whole bottom edge: whatever else the screen shows there (the banner and the object controls
+// of the select mode, the recycle area of the move mode) belongs under another mode's root or
+// is drawn after the strip.
 WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent);
 
 // One item of the panel: its card, picture and the two lock markers.

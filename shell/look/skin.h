@@ -235,9 +235,6 @@ struct StickerPanelLook {
     float buttonDiameter = 110;
     float badgeSize = 44;  // the lock markers, on the cell's top-right corner
     float wheelStep = 60;  // canvas units a wheel notch scrolls
-    // On a tall screen the strip sits above the ad banner's band (the banner shows while an
-    // object is selected); a wide screen has no height to spare above the town's centre.
-    float bannerClearance = 100;
 };
 
 struct Skin {

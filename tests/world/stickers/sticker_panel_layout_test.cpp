@@ -53,10 +53,7 @@ TEST_F(StickerPanelLayout, FingerSizedItemsClearOfTheArrivedSticker) {
         EXPECT_LE(strip.y + strip.height, screen.y);  // on screen
         Rect item = ScreenRect(Find("sticker_item_0"));
         EXPECT_GE(std::min(item.width, item.height), 96.f);
-        // A tall screen keeps the banner's band (shown while an object is selected) free.
-        const float unit = item.width / look::kSkin.stickerPanel.cell.x;
-        const float clear = screen.y > screen.x ? look::kSkin.stickerPanel.bannerClearance : 0;
-        EXPECT_LE(strip.y + strip.height, screen.y - clear * unit + 0.5f);
+
         for (const char* button : {"btn_stickers_open", "btn_stickers_close"}) {
             Rect b = ScreenRect(Find(button, true));
             EXPECT_FALSE(Overlap(b, sticker)) << button;
