@@ -429,14 +429,17 @@ void WorldManager::UpdateInput() {
 void WorldManager::UpdateDesktopKeys() {
     WorldObject* cur = m_cur_control_object.get();
     engine::Input* input = engine::Input::Current();
-    // Only with an object selected and not held: a drag owns the object until it is dropped.
-    if (!cur || !input || m_picking_object) return;
+    // Only with an object selected and not held (a drag owns the object until it is dropped),
+    // and not while a question waits for its answer.
+    if (!cur || !input || m_picking_object || Tavokit::TavoMessageBox::IsShow()) return;
     if (input->GetKeyDown(engine::KeyCode::Delete)) {
         RecycleObject(cur);
         return;
     }
     const float notches = input->mouseScrollDelta().y;
-    if (notches != 0) {
-        if (IWorldScaleControl* scale = FindLive<IWorldScaleControl>()) scale->WheelScale(notches);
-    }
+    if (notches == 0) return;
+    // A wheel over a screen control is that control's (the sticker panel scrolls).
+    const engine::Vec2 at = input->mousePosition();
+    if (WorldPick::RaycastGamedObject(at, kLayerUI)) return;
+    if (IWorldScaleControl* scale = FindLive<IWorldScaleControl>()) scale->WheelScale(notches);
 }

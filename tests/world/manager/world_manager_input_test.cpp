@@ -81,23 +81,39 @@ TEST_F(TownInput, TappingALowerObjectBringsItToTheFrontOnceAndStoresTheNewOrder)
     EXPECT_EQ(StoredIds(), (Names{"2", "3"}));
 }
 
-TEST_F(TownInput, DraggingKeepsTheGrabPointUnderTheFingerAndStoresTheDrop) {
+// At every screen shape the town canvas scales; positions stay in canvas units.
+struct ScreenShape {
+    int w, h;
+};
+void PrintTo(const ScreenShape& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
+class TownDrag : public TownScene, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(TownDrag, DraggingKeepsTheGrabPointUnderTheFingerAndStoresTheDrop) {
+    UseTownScreen(GetParam().w, GetParam().h);
     ASSERT_TRUE(Load());
     WorldObject* card = Place("card", {0, 0});
     Press({15, -5});  // 15 right of its centre, 5 below
     EXPECT_TRUE(manager->IsDraggingObject()) << "the press frame already holds it";
     MoveTo({100, 100});
-    MoveTo({300, -200});
+    MoveTo({150, -200});  // on screen at every shape: a 9:16 screen shows 405 units across
     EXPECT_EQ(manager->CurPickingObject(), card);
-    EXPECT_EQ(card->transform()->localPosition(), (Vec3{285, -195, 0}));
+    EXPECT_NEAR(card->transform()->localPosition().x, 135, 0.01);
+    EXPECT_NEAR(card->transform()->localPosition().y, -195, 0.01);
     Release();
     EXPECT_FALSE(manager->CurPickingObject());
     EXPECT_FALSE(manager->IsDraggingObject());
     ASSERT_TRUE(Load());
     WorldObject* reloaded = Child("0000");
     ASSERT_TRUE(reloaded);
-    EXPECT_EQ(reloaded->transform()->localPosition(), (Vec3{285, -195, 0}));
+    EXPECT_NEAR(reloaded->transform()->localPosition().x, 135, 0.01);
+    EXPECT_NEAR(reloaded->transform()->localPosition().y, -195, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownDrag,
+                         ::testing::Values(ScreenShape{1280, 720}, ScreenShape{720, 1280},
+                                           ScreenShape{2048, 1536}));
 
 TEST_F(TownInput, AnArrivalGrabbedOnItsWayStopsWhereItIs) {
     ASSERT_TRUE(Load());
@@ -293,7 +309,7 @@ public:
     void WheelScale(float n) override { notches.push_back(n); }
 };
 
-TEST_F(TownInput, TheWheelTurnsTheScaleControlOnlyWithASelection) {
+TEST_F(TownInput, TheWheelAndDeleteActOnlyOnASelectionLeftToThem) {
     ASSERT_TRUE(Load());
     auto* wheel = canvas->AddComponent<WheelRecorder>();
     Place("card", {0, 0});
@@ -305,6 +321,17 @@ TEST_F(TownInput, TheWheelTurnsTheScaleControlOnlyWithASelection) {
     input->Scroll(0, -2);
     Frames(1);
     EXPECT_EQ(wheel->notches, std::vector<float>{-2});
+    // Over a screen control the wheel is the control's.
+    MoveTo(towntest::kButtonAt);
+    input->Scroll(0, 1);
+    Frames(1);
+    EXPECT_EQ(wheel->notches, std::vector<float>{-2});
+    // The Delete key leaves the object alone while a question is up.
+    manager->ClearAll();
+    input->Key(engine::KeyCode::Delete);
+    Frames(2);
+    EXPECT_EQ(Children().size(), 1u);
+    EXPECT_TRUE(manager->CurControlObject());
 }
 
 }  // namespace world_manager_input_test
