@@ -228,11 +228,16 @@ void BuildWorld(engine::Scene&) {
                                 kLook.textButton);
     toAvatar->onClick.Add([screen] { screen->OnButtonToAvatar(); });
 
-    // The hint that asks for a first avatar, clear of the sticker strip along the bottom.
+    // The hint that asks for a first avatar, a little smaller, under the towns button: clear
+    // of the side buttons, of the middle where a new sticker lands and of the sticker strip,
+    // at 16:9 and at 9:16.
     engine::SceneObject* guide = BuildAvatarGuide(world);
-    const ui::RectTransform* guideRect = ui::RectOf(guide);
-    ui::RectOf(guide)->Place({0.5f, 0}, {0, kLook.guideBottom + guideRect->sizeDelta().y * 0.5f},
-                             guideRect->sizeDelta());
+    ui::RectTransform* guideRect = ui::RectOf(guide);
+    const engine::Vec2 shown = guideRect->sizeDelta() * kLook.guideScale;
+    guideRect->Place({0, 1}, {kLook.guideCorner.x + shown.x * 0.5f,
+                              -kLook.guideCorner.y - shown.y * 0.5f},
+                     guideRect->sizeDelta());
+    guideRect->SetLocalScale({kLook.guideScale, kLook.guideScale, 1});
     screen->m_root_guide = guide;
 
     // Down the left side: the sticker strip takes the bottom edge.
@@ -282,7 +287,10 @@ void BuildWorld(engine::Scene&) {
     screen->m_root_select = select;
     auto* close = EdgeButton("btn_close_control", select, kSkin.icon.close, {0, 1}, {1, -1});
     close->onClick.Add([screen] { screen->OnButton_CloseControl(); });
-    const WorldControlsParts controls = BuildWorldControls(select, world);
+    // The panel keeps below the screen's top row and above the banner the select mode shows.
+    engine::SceneObject* controlArea = ui::CreateUIObject("select_area", select);
+    ui::RectOf(controlArea)->Fill({0, kLook.bannerReserve, 0, kLook.topReserve});
+    const WorldControlsParts controls = BuildWorldControls(controlArea, world);
     if (controls.controls) screen->m_ui_controls = std::make_shared<ControlPanelLink>(controls.controls);
     if (controls.reset) {
         // Down the right side, under the settings: the top left holds the avatar buttons.

@@ -193,8 +193,12 @@ struct WorldScreenLook {
     float roundButton = 110;
     float edgeInset = 80;  // from the screen's edges to a corner button's centre
     engine::Vec2 textButton{220, 96};
+    float topReserve = 150;     // the top row of buttons, kept clear of the panels
+    float bannerReserve = 110;  // the banner along the bottom in the select mode
     float secondRow = 2.6f;     // a corner button's second row, in edge insets
-    float guideBottom = 180;    // the avatar hint's lower edge, above the sticker strip
+    // The avatar hint's top-left corner from the screen's, and its scale.
+    engine::Vec2 guideCorner{150, 140};
+    float guideScale = 0.65f;
     float townListTop = 140;  // below the screen's top edge
     engine::Vec2 townList{300, 520};
     engine::Vec2 townItem{276, 96};
