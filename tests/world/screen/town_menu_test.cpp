@@ -148,6 +148,8 @@ TEST_F(WorldScreenTowns, ASwitchAskedForWhileLoadingIsDropped) {
     EXPECT_EQ(menu->CurMenu(), Town::world_002);
     EXPECT_EQ(StoredTown(), 1);
     EXPECT_EQ(world->CurWorldResources()->name(), "res_world_002");
+    // Dropped silently: no second routine ran into the first one.
+    EXPECT_EQ(log->Count("Not Completed Loading"), 0);
 }
 
 TEST_F(WorldScreenTowns, ATownWithoutItsSetFailsAndKeepsThePreviousTown) {
