@@ -150,6 +150,8 @@ engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
                                    kLook.townList, {0.5f, 1});
     auto* layout = list.content->sceneObject()->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 8;
+    // A wheel notch moves the list by one town.
+    list.scroll->scrollSensitivity = kLook.townItem.y + layout->spacing;
     layout->padding = {8, 8, 8, 8};
 
     engine::ResourceCatalogue* catalogue = engine::ResourceCatalogue::Current();
@@ -251,12 +253,6 @@ void BuildWorld(engine::Scene&) {
     // settings.
     ui::RectOf(towns)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.edgeInset},
                              kLook.textButton);
-    engine::SceneObject* list = BuildTownList(world);
-    menu->m_root = list;
-    auto* toggle = world->AddComponent<TownListToggle>();
-    toggle->m_button = towns;
-    toggle->m_list = list;
-
     BuildArrow<ButtonPrevTown>("btn_prev_town", world, kSkin.icon.arrowLeft, {0, 0.5f}, {1, 0});
     BuildArrow<ButtonNextTown>("btn_next_town", world, kSkin.icon.arrowRight, {1, 0.5f},
                                {-1, 0});
@@ -274,6 +270,13 @@ void BuildWorld(engine::Scene&) {
         screen->m_btn_show_sbumenus = stickers.close->sceneObject();
         stickers.close->onClick.Add([screen] { screen->OnHideSubMenus(); });
     }
+
+    // The town list opens over everything else of the town view.
+    engine::SceneObject* list = BuildTownList(world);
+    menu->m_root = list;
+    auto* toggle = world->AddComponent<TownListToggle>();
+    toggle->m_button = towns;
+    toggle->m_list = list;
 
     // The avatar window.
     engine::SceneObject* avatar = ModeRoot("root_avatar", canvas);
