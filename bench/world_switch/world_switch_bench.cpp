@@ -141,11 +141,13 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
             const auto start = Clock::now();
             done = menu->LoadingState() != State::loading;
             game.app.Step();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             longest = std::max(longest, ms);
             ++frames;
         }
-        if (menu->LoadingState() != State::completed || menu->CurMenu() != static_cast<Town>(town)) {
+        if (menu->LoadingState() != State::completed ||
+            menu->CurMenu() != static_cast<Town>(town)) {
             state.SkipWithError("a town did not load");
             return;
         }
@@ -156,8 +158,9 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) {
             const auto start = Clock::now();
             game.app.Step();
-            idleLongest = std::max(
-                idleLongest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            idleLongest =
+                std::max(idleLongest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
         town = (town + 1) % kTowns;
         state.ResumeTiming();
