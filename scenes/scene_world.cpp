@@ -281,7 +281,8 @@ void BuildWorld(engine::Scene&) {
     engine::SceneObject* avatar = ModeRoot("root_avatar", canvas);
     screen->m_root_avatar = avatar;
     BuildWorldAvatarWindow(avatar);
-    auto* worldMode = EdgeButton("btn_world_mode", avatar, kSkin.icon.worldMode, {0, 0}, {1, 1});
+    // In the top row the window leaves free for the screen's buttons.
+    auto* worldMode = EdgeButton("btn_world_mode", avatar, kSkin.icon.worldMode, {0, 1}, {1, -1});
     worldMode->onClick.Add([screen] { screen->OnButton_WorldMode(); });
 
     // The selected object's controls.
