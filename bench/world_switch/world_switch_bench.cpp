@@ -3,9 +3,11 @@
 // reading and decoding that town's pictures on one thread. Every switch goes to a town whose
 // pictures are not cached (unused assets are dropped between switches, untimed), as when the
 // player walks into a town for the first time. The longest main-thread frame of each switch is
-// reported beside it (counter longest_frame_ms: the worst over the run), with the longest of
-// as many frames of the town standing still (idle_longest_frame_ms): a headless run draws with
-// Mesa's software rasteriser, so a drawn frame has a floor of its own that no switch can beat.
+// reported beside it (counter longest_frame_ms: the worst over the run), split into frames that
+// draw and frames that do not (longest_drawn_frame_ms, longest_undrawn_frame_ms): a headless
+// run draws with Mesa's software rasteriser, so a drawn frame has a floor of its own that no
+// switch can beat; the undrawn ones show the switch's own work. idle_longest_frame_ms is the
+// longest frame of the town standing still.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -129,7 +131,7 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         state.SkipWithError("the world scene did not come up");
         return;
     }
-    double longest = 0, idleLongest = 0;
+    double longest = 0, idleLongest = 0, drawn = 0, undrawn = 0;
     int frames = 0;
     int town = 1;
     for (auto _ : state) {
@@ -143,7 +145,10 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
             game.app.Step();
             const double ms =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            // Asked after the step: the frame count and the drawing interval are this frame's.
+            const bool draws = game.app.WillThisFrameRender();
             longest = std::max(longest, ms);
+            (draws ? drawn : undrawn) = std::max(draws ? drawn : undrawn, ms);
             ++frames;
         }
         if (menu->LoadingState() != State::completed ||
@@ -167,6 +172,8 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
     }
     state.counters["longest_frame_ms"] = longest;
     state.counters["idle_longest_frame_ms"] = idleLongest;
+    state.counters["longest_drawn_frame_ms"] = drawn;
+    state.counters["longest_undrawn_frame_ms"] = undrawn;
     state.counters["frames_per_switch"] = double(frames) / double(state.iterations());
 }
 BENCHMARK(BM_TownSwitchToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(kTowns);
