@@ -7,13 +7,15 @@
 // draw and frames that do not (longest_drawn_frame_ms, longest_undrawn_frame_ms): a headless
 // run draws with Mesa's software rasteriser, so a drawn frame has a floor of its own that no
 // switch can beat; the undrawn ones show the switch's own work. idle_longest_frame_ms is the
-// longest frame of the town standing still.
+// longest frame of the town standing still. longest_frame_cpu_ms counts the main thread's own
+// CPU time only, which other processes on a busy machine do not stretch.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,12 @@ using State = UIWorldMainMenu::eLoadingState;
 namespace {
 
 constexpr int kTowns = 20;
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 fs::path ResourcesFolder() {
     if (const char* dir = SDL_getenv("TAVO_RESOURCES")) return dir;
@@ -131,7 +139,7 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         state.SkipWithError("the world scene did not come up");
         return;
     }
-    double longest = 0, idleLongest = 0, drawn = 0, undrawn = 0;
+    double longest = 0, idleLongest = 0, drawn = 0, undrawn = 0, longestCpu = 0;
     int frames = 0;
     int town = 1;
     for (auto _ : state) {
@@ -141,8 +149,10 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         bool done = false;
         while (!done) {
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
             done = menu->LoadingState() != State::loading;
             game.app.Step();
+            longestCpu = std::max(longestCpu, ThreadCpuMs() - cpuStart);
             const double ms =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             // Asked after the step: the frame count and the drawing interval are this frame's.
@@ -171,6 +181,7 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["idle_longest_frame_ms"] = idleLongest;
     state.counters["longest_drawn_frame_ms"] = drawn;
     state.counters["longest_undrawn_frame_ms"] = undrawn;
