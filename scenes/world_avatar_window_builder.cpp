@@ -8,6 +8,7 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/look/art_widgets.h"
@@ -73,8 +74,12 @@ engine::SceneObject* BuildAvatarWindowItemTemplate(engine::SceneObject* parent) 
     engine::SceneObject* o = card->sceneObject();
     auto* item = o->AddComponent<ButtonScroll_WorldSubItem_AvatarWindow>();
 
-    // No picture until the item is given its avatar.
-    engine::SceneObject* picture = ui::CreateUIObject("img_avatar", o);
+    // No picture until the item is given its avatar. The picture takes the box's height, so a
+    // wide avatar is cut at the card's sides rather than drawn over its neighbours.
+    engine::SceneObject* frame = ui::CreateUIObject("frame", o);
+    ui::RectOf(frame)->Fill(ui::Insets::All(wp.avatarCardInset));
+    frame->AddComponent<ui::RectMask2D>();
+    engine::SceneObject* picture = ui::CreateUIObject("img_avatar", frame);
     ui::RectOf(picture)->Place({0, -wp.avatarCardButton / 4}, wp.avatarBox);
     auto* img = picture->AddComponent<ui::Image>();
     img->raycastTarget = false;
