@@ -24,19 +24,24 @@ namespace {
 
 const look::StickerPanelLook& kLook = look::kSkin.stickerPanel;
 
-// Along the bottom edge of the parent, `height` tall, `margin` in from the three edges.
-void DockBottom(ui::RectTransform* rt, float height, float margin) {
+// Along the bottom edge of the parent, `height` tall, `bottom` up from it and `left` and
+// `right` in from its sides.
+void DockBottom(ui::RectTransform* rt, float height, float bottom, float left, float right) {
     rt->SetAnchors({0, 0}, {1, 0});
     rt->SetPivot({0.5f, 0});
-    rt->SetOffsetMin({margin, margin});
-    rt->SetOffsetMax({-margin, margin + height});
+    rt->SetOffsetMin({left, bottom});
+    rt->SetOffsetMax({-right, bottom + height});
+}
+
+float ButtonX() {
+    return -(kLook.margin + kLook.padding + kLook.buttonDiameter / 2);
 }
 
 ui::Image* Marker(const std::string& name, engine::SceneObject* card, const char* sprite) {
     ui::Image* badge = look::Picture(name, card, sprite, {0, 0}, {0, 0});
     const float size = kLook.badgeSize;
-    // Over the card's top-right corner, a little outside it, as a sticker's price tag.
-    ui::RectOf(badge)->Place({1, 1}, {-size * 0.3f, -size * 0.3f}, {size, size});
+    // In the card's top-right corner, inside it: the list clips what leaves the strip.
+    ui::RectOf(badge)->Place({1, 1}, {-size * 0.5f, -size * 0.5f}, {size, size});
     badge->raycastTarget = false;
     badge->sceneObject()->SetActive(false);
     return badge;
@@ -76,9 +81,7 @@ UIWorldSubMenu* TownList(engine::SceneObject* panel, Defines::eWorldMenuType typ
 ui::Button* PanelButton(const std::string& name, engine::SceneObject* parent, const char* icon) {
     const float d = kLook.buttonDiameter;
     auto* button = look::RoundButton<ui::Button>(name, parent, icon, {0, 0}, d);
-    ui::RectOf(button)->Place({1, 0}, {-(kLook.margin + kLook.padding + d / 2),
-                                       kLook.margin + kLook.height / 2},
-                              {d, d});
+    ui::RectOf(button)->Place({1, 0}, {ButtonX(), kLook.margin + kLook.height / 2}, {d, d});
     button->sceneObject()->SetActive(false);
     return button;
 }
@@ -118,7 +121,7 @@ WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent) {
 
     ui::Image* strip =
         look::Picture("sticker_panel", holder, look::kSkin.sprite.panelSticker, {0, 0}, {0, 0});
-    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin);
+    DockBottom(ui::RectOf(strip), kLook.height, kLook.margin, kLook.margin, kLook.margin);
     // The strip takes the taps between items, so they never reach the town under it.
     strip->raycastTarget = true;
     const int last = static_cast<int>(Defines::eWorldMenuType::world_020);

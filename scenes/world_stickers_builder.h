@@ -26,7 +26,10 @@ struct WorldStickerPanel {
     ui::Button* close = nullptr;
 };
 
-// Builds the panel under `parent` (a rect that spans the screen), hidden.
+// Builds the panel under `parent` (a rect that spans the screen), hidden. The strip takes the
+// whole bottom edge: whatever else the screen shows there (the banner and the object controls
+// of the select mode, the recycle area of the move mode) belongs under another mode's root or
+// is drawn after the strip.
 WorldStickerPanel BuildWorldStickerPanel(engine::SceneObject* parent);
 
 // One item of the panel: its card, picture and the two lock markers.

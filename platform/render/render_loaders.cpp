@@ -21,6 +21,11 @@ bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std
     return out != nullptr;
 }
 
+// What finishing the load sends to the GPU, for the catalogue's per-frame budget.
+std::size_t UploadBytes(const Texture2D& texture) {
+    return std::size_t(texture.width()) * texture.height() * 4;
+}
+
 // Main thread: make the GPU copy now, so the first frame that draws it does not stall.
 void UploadIfRendering(const Texture2D& texture) {
     if (Renderer* renderer = Renderer::Current()) texture.sdlTextureFor(*renderer);
@@ -34,7 +39,8 @@ public:
         std::shared_ptr<Texture2D> texture;
         std::string error;
         if (!DecodeTexture(files, texture, error)) return DecodeResult::Fail(error);
-        return DecodeResult::Of(std::move(texture));
+        const std::size_t bytes = UploadBytes(*texture);
+        return DecodeResult::Of(std::move(texture), bytes);
     }
     std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
                                   ResourceCatalogue&) const override {
@@ -67,7 +73,8 @@ public:
         if (!CheckSpriteBorder(out.settings, out.texture->width(), out.texture->height(), error)) {
             return DecodeResult::Fail(files.path + ".sprite.json: " + error);
         }
-        return DecodeResult::Of(std::move(out));
+        const std::size_t bytes = UploadBytes(*out.texture);
+        return DecodeResult::Of(std::move(out), bytes);
     }
     std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
                                   ResourceCatalogue&) const override {
@@ -88,6 +95,9 @@ public:
 void RegisterRenderLoaders(ResourceCatalogue& catalogue) {
     catalogue.RegisterLoader<Texture2D>(std::make_unique<Texture2DLoader>());
     catalogue.RegisterLoader<Sprite>(std::make_unique<SpriteLoader>());
+    // A resource set's sprite fields are decoded on the worker and uploaded within the frame
+    // budget before the set's Read takes them.
+    catalogue.PrefetchForDataAssets<Sprite>();
 }
 
 }  // namespace engine

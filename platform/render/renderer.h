@@ -36,6 +36,7 @@ class Renderable;
 class RenderTexture;
 class Texture;
 class Texture2D;
+class PngFileWriter;
 
 // Counted per frame (reset when a frame starts drawing); for tests and benchmarks.
 struct RenderStats {
@@ -75,6 +76,8 @@ public:
     void OnRender() override;
     void OnAfterGui() override;
     void OnEndOfFrame() override;
+    void OnAdvanceAsync() override;
+    void OnQuit() override;
     const RenderStats& stats() const { return stats_; }
     GuiOverlay& gui() { return gui_; }
 
@@ -92,11 +95,19 @@ public:
     // Reads `area` (pixels, lower-left origin) of `source` (null: the screen) as RGBA rows,
     // bottom row first. False when nothing could be read (empty area, GPU error).
     bool ReadTarget(RenderTexture* source, const RectInt& area, std::vector<Color32>& out);
+    // The same into `out` (area.width * area.height * 4 bytes) top row first, as SDL reads;
+    // `bgra` gives the bytes in B, G, R, A order, the GL read-back's own (no conversion).
+    bool ReadTargetTopFirst(RenderTexture* source, const RectInt& area, std::uint8_t* out,
+                            bool bgra = false);
 
-    // A PNG of the next rendered frame (the whole screen, opaque), written atomically.
-    // `done` (optional) hears whether the file was written.
+    // A PNG of the next rendered frame (the whole screen, opaque), written atomically. The
+    // frame reads the pixels back; encoding and writing run on a thread of their own, and
+    // `done` (optional) hears on a later frame whether the file was written.
     void SaveScreenshotNextFrame(const std::string& path,
                                  std::function<void(bool written)> done = {});
+    // Blocks until every screenshot asked for is in its file (`done` still comes in the
+    // frame loop). For tests and for quitting.
+    void WaitForFileWrites();
     // The next rendered frame, bottom row first, to `callback` before it is presented.
     void RequestReadback(std::function<void(const Texture2D& frame)> callback);
 
@@ -210,6 +221,8 @@ private:
     std::unordered_set<const Texture*> textures_;
     std::vector<Screenshot> screenshots_;
     std::vector<std::function<void(const Texture2D&)>> readbacks_;
+    PngFileWriter& fileWriter();
+    std::unique_ptr<PngFileWriter> fileWriter_;  // made on the first screenshot
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Reading pixels back from the screen or a render texture, and frame captures.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/png_file_writer.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture2d.h"
@@ -16,6 +18,22 @@ RenderTexture* Renderer::readTarget() const {
 }
 
 bool Renderer::ReadTarget(RenderTexture* source, const RectInt& area, std::vector<Color32>& out) {
+    std::vector<Color32>& scratch = readScratch_;
+    scratch.resize(size_t(std::max(area.width, 0)) * std::max(area.height, 0));
+    if (!ReadTargetTopFirst(source, area, reinterpret_cast<std::uint8_t*>(scratch.data()))) {
+        return false;
+    }
+    // SDL counts rows from the top; ours are bottom row first.
+    out.resize(scratch.size());
+    for (int y = 0; y < area.height; ++y) {
+        std::memcpy(&out[size_t(y) * area.width], &scratch[size_t(area.height - 1 - y) * area.width],
+                    size_t(area.width) * sizeof(Color32));
+    }
+    return true;
+}
+
+bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, std::uint8_t* out,
+                                  bool bgra) {
     if (!renderer_ || area.empty()) return false;
     const int tw = source ? source->width() : width_;
     const int th = source ? source->height() : height_;
@@ -45,22 +63,11 @@ bool Renderer::ReadTarget(RenderTexture* source, const RectInt& area, std::vecto
             return false;
         }
     }
-    // SDL counts rows from the top: read top-first, then flip to bottom-first.
     const SDL_Rect rect{area.x, th - area.y - area.height, area.width, area.height};
-    out.resize(size_t(area.width) * area.height);
-    std::vector<Color32>& scratch = readScratch_;
-    scratch.resize(out.size());
-    const bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, scratch.data(),
-                                         area.width * 4) == 0;
-    if (ok) {
-        for (int y = 0; y < area.height; ++y) {
-            std::memcpy(&out[size_t(y) * area.width],
-                        &scratch[size_t(area.height - 1 - y) * area.width],
-                        size_t(area.width) * sizeof(Color32));
-        }
-    } else {
-        LogError(std::string("ReadPixels failed: ") + SDL_GetError());
-    }
+    const bool ok =
+        SDL_RenderReadPixels(renderer_, &rect, bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                             out, area.width * 4) == 0;
+    if (!ok) LogError(std::string("ReadPixels failed: ") + SDL_GetError());
     restore();
     return ok;
 }
@@ -79,27 +86,63 @@ void Renderer::FinishPendingReadbacks() {
     auto readbacks = std::move(readbacks_);
     screenshots_.clear();
     readbacks_.clear();
+    const RectInt all{0, 0, width_, height_};
 
+    if (!screenshots.empty()) {
+        // The frame pays for the read-back only: rows stay as SDL gives them (top first, as
+        // the file wants them) and the encode and the write go to the writer's thread.
+        PngFileWriter::Picture picture;
+        picture.width = width_;
+        picture.height = height_;
+        picture.order = RowOrder::TopFirst;
+        picture.opaque = true;  // the screen has no meaningful alpha: a capture of it is opaque
+        // The GL read-back's own byte order, so SDL converts nothing in the frame.
+        picture.bgra = true;
+        picture.rgba.resize(size_t(width_) * height_ * 4);
+        const bool ok = ReadTargetTopFirst(nullptr, all, picture.rgba.data(), true);
+        for (size_t i = 0; i < screenshots.size(); ++i) {
+            Screenshot& shot = screenshots[i];
+            auto report = [path = shot.path, done = std::move(shot.done)](bool written) {
+                if (!written) LogError("Screenshot not written: " + path);
+                if (done) done(written);
+            };
+            if (!ok) {
+                report(false);
+                continue;
+            }
+            PngFileWriter::Picture copy =
+                i + 1 == screenshots.size() ? std::move(picture) : picture;
+            fileWriter().Write(shot.path, std::move(copy), std::move(report));
+        }
+    }
+
+    if (readbacks.empty()) return;
     Texture2D frame(width_, height_);
     std::vector<Color32> pixels;
-    const bool ok = ReadTarget(nullptr, RectInt{0, 0, width_, height_}, pixels);
-    if (ok) {
-        // The screen has no meaningful alpha: a capture of it is opaque.
-        for (Color32& p : pixels) p.a = 255;
-        frame.SetPixels32(pixels);
-    }
-    for (auto& shot : screenshots) {
-        bool written = false;
-        if (ok) {
-            auto png = frame.EncodeToPNG();
-            written = !png.empty() && WriteFileAtomically(shot.path, png);
-        }
-        if (!written) LogError("Screenshot not written: " + shot.path);
-        if (shot.done) shot.done(written);
-    }
-    if (ok) {
-        for (auto& callback : readbacks) callback(frame);
-    }
+    if (!ReadTarget(nullptr, all, pixels)) return;
+    for (Color32& p : pixels) p.a = 255;
+    frame.SetPixels32(pixels);
+    for (auto& callback : readbacks) callback(frame);
+}
+
+PngFileWriter& Renderer::fileWriter() {
+    if (!fileWriter_) fileWriter_ = std::make_unique<PngFileWriter>();
+    return *fileWriter_;
+}
+
+void Renderer::WaitForFileWrites() {
+    if (fileWriter_) fileWriter_->WaitUntilIdle();
+}
+
+void Renderer::OnAdvanceAsync() {
+    if (fileWriter_) fileWriter_->Deliver();
+}
+
+void Renderer::OnQuit() {
+    // Captures asked for before quitting reach their files, and their callers hear so.
+    if (!fileWriter_) return;
+    fileWriter_->WaitUntilIdle();
+    fileWriter_->Deliver();
 }
 
 }  // namespace engine

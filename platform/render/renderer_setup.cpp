@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
+#include "platform/render/png_file_writer.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/resources/png_image.h"

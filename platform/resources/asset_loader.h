@@ -5,6 +5,7 @@
 //             engine calls, no logging, no catalogue; report trouble through the result.
 //   Finish  - main thread: intermediate to asset (upload a texture, resolve references). May
 //             load dependencies through the catalogue and log.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,11 +50,23 @@ public:
 struct DecodeResult {
     std::unique_ptr<Decoded> decoded;  // null on failure
     std::string error;                 // why it failed, for the log
+    // Resource paths the Finish step may load (a data asset's texts): an async load decodes
+    // those of the catalogue's prefetch kind first, so Finish finds them in the cache.
+    std::vector<std::string> prefetch;
+    // Bytes the Finish step sends to the GPU (pixels): what the per-frame budget counts.
+    std::size_t finishCost = 0;
 
-    static DecodeResult Fail(std::string why) { return {nullptr, std::move(why)}; }
+    static DecodeResult Fail(std::string why) {
+        DecodeResult r;
+        r.error = std::move(why);
+        return r;
+    }
     template <class T>
-    static DecodeResult Of(T value) {
-        return {std::make_unique<DecodedValue<T>>(std::move(value)), {}};
+    static DecodeResult Of(T value, std::size_t finishCost = 0) {
+        DecodeResult r;
+        r.decoded = std::make_unique<DecodedValue<T>>(std::move(value));
+        r.finishCost = finishCost;
+        return r;
     }
 };
 

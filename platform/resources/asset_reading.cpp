@@ -120,6 +120,8 @@ LoadOutcome ReadAndDecode(const fs::path& root, const std::string& path, const L
     LoadOutcome out;
     out.status = LoadOutcome::Status::Decoded;
     out.decoded = std::move(result.decoded);
+    out.prefetch = std::move(result.prefetch);
+    out.finishCost = result.finishCost;
     return out;
 }
 

@@ -31,6 +31,8 @@ struct LoadOutcome {
     Status status = Status::Missing;
     std::unique_ptr<Decoded> decoded;
     std::string error;  // for Failed: why, ready for the log
+    std::vector<std::string> prefetch;  // from the decode, see DecodeResult
+    std::size_t finishCost = 0;
 };
 
 enum class FileProbe { Absent, Present, Outside, NotAFile };
@@ -40,7 +42,7 @@ FileProbe ProbeFile(const std::filesystem::path& root, const std::string& path,
 
 // `path` must already have passed CheckResourcePath. `kinds` is every registered loader; when
 // the asked kind's file is missing but another kind's exists, the outcome is a wrong-kind
-// failure rather than missing.
+// failure rather than missing (an empty list: just missing).
 LoadOutcome ReadAndDecode(const std::filesystem::path& root, const std::string& path,
                           const LoaderEntry& asked, const LoaderList& kinds);
 

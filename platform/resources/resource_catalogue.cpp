@@ -1,5 +1,8 @@
 #include "platform/resources/resource_catalogue.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/core/log.h"
 #include "platform/resources/data_asset_loader.h"
 #include "platform/resources/decode_worker.h"
@@ -198,7 +201,13 @@ bool ResourceCatalogue::Exists(const std::string& path) {
 }
 
 void ResourceCatalogue::WaitForDecodes() {
-    if (worker_) worker_->WaitUntilIdle();
+    // A decoded data asset can start the loads of the pictures it names: wait for those too.
+    while (worker_) {
+        worker_->WaitUntilIdle();
+        const std::uint64_t before = nextJobId_;
+        ReceiveResults();
+        if (nextJobId_ == before) break;
+    }
 }
 
 size_t ResourceCatalogue::loadedCount() const {
@@ -250,24 +259,121 @@ void ResourceCatalogue::OnAdvanceAsync() {
     }
 
     if (!worker_) return;
+    ReceiveResults();
+    FinishWithinBudget(frame);
+}
+
+void ResourceCatalogue::ReceiveResults() {
+    if (!worker_) return;
     for (auto& result : worker_->TakeResults()) {
         auto it = jobs_.find(result.id);
         if (it == jobs_.end()) continue;
-        PendingJob job = std::move(it->second);
-        jobs_.erase(it);
-        jobByKey_.erase(job.key);
-        FinishJob(job, std::move(result.outcome), frame);
+        Arrived arrived{result.id, std::move(result.outcome), {}};
+        const bool namesPictures = !it->second.prefetch && prefetchKind_ &&
+                                   arrived.outcome.status == LoadOutcome::Status::Decoded &&
+                                   !arrived.outcome.prefetch.empty();
+        if (namesPictures) arrived.needs = StartPrefetches(arrived.outcome.prefetch);
+        if (arrived.needs.empty()) {
+            arrived_.push_back(std::move(arrived));
+        } else {
+            dependents_.push_back(std::move(arrived));
+        }
+    }
+}
+
+std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
+    const std::vector<std::string>& paths) {
+    std::vector<Key> needs;
+    auto loader = loaders_.find(*prefetchKind_);
+    if (loader == loaders_.end()) return needs;
+    for (const auto& path : paths) {
+        Key key{path, loader->second->key};
+        if (cache_.count(key)) continue;
+        needs.push_back(key);
+        if (jobByKey_.count(key)) continue;  // already on its way, for the game or another set
+        const std::uint64_t id = nextJobId_++;
+        PendingJob job{key, loader->second, {}};
+        job.prefetch = true;
+        jobs_.emplace(id, std::move(job));
+        jobByKey_.emplace(key, id);
+        // No other kinds: a text that names no picture is just missing, quietly.
+        worker_->Push({id, path, loader->second, noKinds_});
+    }
+    return needs;
+}
+
+void ResourceCatalogue::ReleaseDependents() {
+    for (auto it = dependents_.begin(); it != dependents_.end();) {
+        const bool waiting = std::any_of(it->needs.begin(), it->needs.end(),
+                                         [&](const Key& key) { return jobByKey_.count(key) > 0; });
+        if (waiting) {
+            ++it;
+            continue;
+        }
+        arrived_.push_back(std::move(*it));
+        it = dependents_.erase(it);
+    }
+}
+
+void ResourceCatalogue::FinishWithinBudget(long long frame) {
+    // Finishing makes GPU textures, the one part of a load that must run in the frame: spread
+    // it over frames so that no frame stalls on a whole resource set at once.
+    std::size_t spent = 0;
+    bool first = true;
+    while (true) {
+        if (arrived_.empty()) ReleaseDependents();
+        if (arrived_.empty()) break;
+        const std::size_t cost = arrived_.front().outcome.finishCost;
+        if (!first && spent + cost > finishBudget_) break;
+        first = false;
+        spent += cost;
+        Arrived next = std::move(arrived_.front());
+        arrived_.pop_front();
+        FinishArrived(std::move(next), frame);
+    }
+}
+
+void ResourceCatalogue::FinishArrived(Arrived arrived, long long frame) {
+    auto it = jobs_.find(arrived.id);
+    if (it == jobs_.end()) return;
+    PendingJob job = std::move(it->second);
+    jobs_.erase(it);
+    jobByKey_.erase(job.key);
+    if (!job.prefetch) {
+        FinishJob(job, std::move(arrived.outcome), frame);
+        return;
+    }
+    // A text that names no picture leaves no trace. A broken picture is remembered, and its
+    // error logged when the set's Read asks for it, as a sync load would.
+    if (cache_.count(job.key)) return;
+    switch (arrived.outcome.status) {
+        case LoadOutcome::Status::Missing:
+            break;
+        case LoadOutcome::Status::Failed: {
+            CacheEntry& e = cache_[job.key];
+            e.state = CacheEntry::State::Failed;
+            e.error = arrived.outcome.error;
+            break;
+        }
+        case LoadOutcome::Status::Decoded:
+            Store(job.key, *job.loader, std::move(arrived.outcome));
+            break;
     }
 }
 
 void ResourceCatalogue::OnUnloadUnusedAssets() {
+    // Pictures finished for a data asset that is still loading are not unused: its Read is
+    // about to take them.
+    std::set<Key> held;
+    for (const auto& d : dependents_) held.insert(d.needs.begin(), d.needs.end());
+    for (const auto& d : arrived_) held.insert(d.needs.begin(), d.needs.end());
     // Freeing a data asset can leave the sprites it named unused, so repeat until nothing
     // more goes. Assets are destroyed outside the walk, in case a destructor looks around.
     while (true) {
         std::vector<std::shared_ptr<Asset>> dropped;
         for (auto it = cache_.begin(); it != cache_.end();) {
             if (it->second.state == CacheEntry::State::Loaded &&
-                it->second.asset.use_count() == 1) {
+                it->second.asset.use_count() == 1 && !held.count(it->first)) {
                 dropped.push_back(std::move(it->second.asset));
                 it = cache_.erase(it);
             } else {

@@ -9,9 +9,12 @@
 // once. Paths that leave the folder, wrong kinds and broken files answer null with an error
 // line in the log; nothing in the folder can crash the game.
 #include <filesystem>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -46,6 +49,20 @@ public:
         static_assert(std::is_base_of_v<Asset, T>);
         AddLoader(std::type_index(typeid(T)), std::move(loader));
     }
+    // Async loads of data assets decode, on the worker, every resource of kind T that a text
+    // of the file names (a sprite field's path) and finish those within the frame budget
+    // before the data asset's own Read runs, which then finds them cached. The render layer
+    // names its sprites here. Sync loads are unchanged.
+    template <class T>
+    void PrefetchForDataAssets() {
+        static_assert(std::is_base_of_v<Asset, T>);
+        prefetchKind_ = std::type_index(typeid(T));
+    }
+    // How many bytes of GPU uploads async loads may finish in one frame (the first one of a
+    // frame always goes, however large). Cheap kinds (texts, data) count nothing.
+    void SetFinishBudget(std::size_t bytesPerFrame) { finishBudget_ = bytesPerFrame; }
+    std::size_t finishBudget() const { return finishBudget_; }
+
     // Files whose "type" is `typeName` load as T.
     template <class T>
     void RegisterDataAsset(const std::string& typeName) {
@@ -73,9 +90,9 @@ public:
     // True when some registered kind has a file for this path.
     bool Exists(const std::string& path);
 
-    // Blocks until the worker has read and decoded every queued load; the requests still
-    // complete in the next frame's async step. For loading screens that must finish now, and
-    // for tests.
+    // Blocks until the worker has read and decoded every queued load, the pictures a data
+    // asset names included; the requests still complete in the frames' async steps (the next
+    // one, unless the finish budget spreads them). For loading screens and for tests.
     void WaitForDecodes();
 
     // Assets the cache holds right now (missing and failed paths not counted).
@@ -108,6 +125,13 @@ private:
         Key key;
         std::shared_ptr<const LoaderEntry> loader;
         std::vector<Waiter> waiters;
+        bool prefetch = false;  // asked for by a data asset's file, not by the game
+    };
+    // Decoded on the worker, waiting for the main thread to finish it.
+    struct Arrived {
+        std::uint64_t id = 0;
+        LoadOutcome outcome;
+        std::vector<Key> needs;  // for a data asset: the pictures its Read will take
     };
 
     void AddLoader(std::type_index type, std::unique_ptr<AssetLoader> loader);
@@ -128,6 +152,12 @@ private:
                                                    std::type_index asked, Accepts accepts);
     void Deliver(Waiter& waiter, const std::shared_ptr<Asset>& asset) const;
     void FinishJob(PendingJob& job, LoadOutcome outcome, long long frame);
+    // Worker results to the finish queue, or to the dependents when they name pictures.
+    void ReceiveResults();
+    std::vector<Key> StartPrefetches(const std::vector<std::string>& paths);
+    void ReleaseDependents();
+    void FinishWithinBudget(long long frame);
+    void FinishArrived(Arrived arrived, long long frame);
     long long CurrentFrame() const;
 
     std::filesystem::path root_;  // canonical when the folder exists
@@ -141,6 +171,13 @@ private:
     std::map<std::uint64_t, PendingJob> jobs_;
     std::map<Key, std::uint64_t> jobByKey_;
     std::vector<Ready> ready_;
+    std::deque<Arrived> arrived_;
+    std::vector<Arrived> dependents_;  // data assets whose pictures are still loading
+    std::optional<std::type_index> prefetchKind_;
+    // About a 1024 x 1024 picture: on the software rasteriser that is a few milliseconds of
+    // texture making and upload, well inside a frame.
+    std::size_t finishBudget_ = 4u << 20;
+    const std::shared_ptr<const LoaderList> noKinds_ = std::make_shared<const LoaderList>();
     std::unique_ptr<DecodeWorker> worker_;  // last: joined before anything it reads goes away
 };
 

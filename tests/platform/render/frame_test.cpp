@@ -122,6 +122,10 @@ TEST_F(TempDir, ScreenshotOfTheNextFrameIsAnOpaquePngOfWhatWasDrawn) {
         written = ok;
     });
     app.Step();
+    // The frame read the pixels; the file is written off the frame and heard of later.
+    renderer->WaitForFileWrites();
+    EXPECT_EQ(calls, 0);
+    app.Step();
     app.Step();
     EXPECT_EQ(calls, 1) << "one frame only";
     ASSERT_TRUE(written);
@@ -136,6 +140,25 @@ TEST_F(TempDir, ScreenshotOfTheNextFrameIsAnOpaquePngOfWhatWasDrawn) {
     }
 }
 
+TEST_F(TempDir, ScreenshotsAskedJustBeforeQuittingAllReachTheirFiles) {
+    AddCamera("camera", Color{0, 1, 0, 1});
+    std::vector<int> written;
+    for (int i = 0; i < 2; ++i) {
+        renderer->SaveScreenshotNextFrame((dir / ("q" + std::to_string(i) + ".png")).string(),
+                                          [&written, i](bool ok) {
+                                              if (ok) written.push_back(i);
+                                          });
+    }
+    app.Step();
+    app.RunQuitSteps();  // no frame after the capture: quitting waits for the writes
+    EXPECT_EQ(written, (std::vector<int>{0, 1}));
+    for (int i = 0; i < 2; ++i) {
+        Texture2D shot(1, 1);
+        ASSERT_TRUE(shot.LoadImage(ReadAll(dir / ("q" + std::to_string(i) + ".png")))) << i;
+        EXPECT_TRUE(Near(shot.GetPixel32(3, 3), Color32{0, 255, 0, 255})) << i;
+    }
+}
+
 TEST_F(TempDir, ScreenshotIntoAMissingFolderReportsFailure) {
     AddCamera();
     bool written = true;
@@ -143,6 +166,8 @@ TEST_F(TempDir, ScreenshotIntoAMissingFolderReportsFailure) {
                                       [&](bool ok) { written = ok; });
     auto sink = std::make_shared<CaptureSink>();
     app.log().AddSink(sink, true);
+    app.Step();
+    renderer->WaitForFileWrites();
     app.Step();
     EXPECT_FALSE(written);
     EXPECT_TRUE(

@@ -2,6 +2,9 @@
 #include "catalogue_fixture.h"
 #include "test_sprite.h"
 
+#include <mutex>
+#include <thread>
+
 using engine::DataAsset;
 using engine::ResourceCatalogue;
 
@@ -46,6 +49,36 @@ public:
     }
 };
 
+// A set of pictures, any of which may be missing, as the game's resource sets are.
+class Album : public DataAsset {
+public:
+    std::vector<std::shared_ptr<TestSprite>> pictures;
+    bool Read(const nlohmann::ordered_json& json, ResourceCatalogue& catalogue) override {
+        for (const auto& path : json.at("pictures")) {
+            pictures.push_back(catalogue.Load<TestSprite>(path.get<std::string>()));
+        }
+        return true;
+    }
+};
+
+// The test sprite loader, noting which threads decode.
+class ThreadNotingLoader : public TestSpriteLoader {
+public:
+    explicit ThreadNotingLoader(std::shared_ptr<std::vector<std::thread::id>> threads)
+        : threads_(std::move(threads)) {}
+    engine::DecodeResult Decode(const engine::AssetFiles& files) const override {
+        {
+            std::lock_guard lock(mutex_);
+            threads_->push_back(std::this_thread::get_id());
+        }
+        return TestSpriteLoader::Decode(files);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<std::vector<std::thread::id>> threads_;
+};
+
 class DataAssetTest : public CatalogueTest {
 protected:
     DataAssetTest() {
@@ -54,6 +87,7 @@ protected:
         catalogue->RegisterDataAsset<Town>("Town");
         catalogue->RegisterDataAsset<Chain>("Chain");
         catalogue->RegisterDataAsset<Strict>("Strict");
+        catalogue->RegisterDataAsset<Album>("Album");
         folder.WritePng("ui/star.png", 4, 2, Solid(4, 2, 255, 210, 60, 255));
         folder.Write("ui/star.sprite.json", R"({"pivot": [0.5, 0], "ppu": 50})");
         folder.Write("badges/gold.asset.json",
@@ -88,6 +122,56 @@ TEST_F(DataAssetTest, LoadsAsyncWithSpritesFinishedOnTheMainThread) {
     auto badge = request->Get<Badge>();
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->icon);
+}
+
+TEST_F(DataAssetTest, AsyncSetDecodesItsPicturesOnTheWorkerAndFinishesThemOverFrames) {
+    auto threads = std::make_shared<std::vector<std::thread::id>>();
+    catalogue->RegisterLoader<TestSprite>(std::make_unique<ThreadNotingLoader>(threads));
+    catalogue->PrefetchForDataAssets<TestSprite>();
+    constexpr int kPictures = 5, kSide = 8;
+    catalogue->SetFinishBudget(kSide * kSide * 4);  // one picture a frame
+    std::string list;
+    for (int i = 0; i < kPictures; ++i) {
+        folder.WritePng("album/p" + std::to_string(i) + ".png", kSide, kSide,
+                        Solid(kSide, kSide, std::uint8_t(i * 40), 0, 0, 255));
+        list += "\"album/p" + std::to_string(i) + "\", ";
+    }
+    folder.WriteBytes("album/cut.png", PngHeaderOnly(kSide, kSide));
+    folder.Write("album/words.txt", "not a picture");
+    folder.Write("albums/holiday.asset.json",
+                 R"({"type": "Album", "pictures": [)" + list + R"("album/cut", "album/words"]})");
+
+    auto request = catalogue->LoadAsync<Album>("albums/holiday");
+    catalogue->WaitForDecodes();
+    EXPECT_EQ(catalogue->loadedCount(), 0u);  // nothing is made off the main thread
+    int frames = 0;
+    while (!request->isDone() && frames < 3 * kPictures) {
+        if (frames == 2) app.UnloadUnusedAssets();  // what is finished for the set stays
+        app.Step();
+        ++frames;
+        // At most one picture a frame; the set itself comes with the last.
+        EXPECT_LE(catalogue->loadedCount(), size_t(frames) + (request->isDone() ? 1 : 0))
+            << "frame " << frames;
+    }
+    ASSERT_TRUE(request->isDone());
+    EXPECT_GE(frames, kPictures);
+
+    auto album = request->Get<Album>();
+    ASSERT_TRUE(album);
+    ASSERT_EQ(album->pictures.size(), size_t(kPictures + 2));
+    for (int i = 0; i < kPictures; ++i) {
+        ASSERT_TRUE(album->pictures[i]) << i;
+        EXPECT_EQ(album->pictures[i]->image.pixels[0], i * 40) << i;
+        EXPECT_EQ(catalogue->Load<TestSprite>("album/p" + std::to_string(i)), album->pictures[i]);
+    }
+    // The broken picture loses only itself, and says so once; the text is no picture at all.
+    EXPECT_FALSE(album->pictures[kPictures]);
+    EXPECT_FALSE(album->pictures[kPictures + 1]);
+    EXPECT_EQ(Errors({"'album/cut'", "cannot decode PNG"}), 1);
+    EXPECT_EQ(Errors({"'album/words'", "asked for sprite"}), 1);
+    // Every picture decoded once, none of them on the main thread.
+    EXPECT_EQ(threads->size(), size_t(kPictures + 1));
+    for (auto id : *threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
 TEST_F(DataAssetTest, SpriteWithoutSettingsTakesTheDefaults) {

@@ -36,7 +36,9 @@ public:
                 return engine::DecodeResult::Fail(error);
             }
         }
-        return engine::DecodeResult::Of(std::move(parts));
+        // Counted as a renderer's upload would be, for the finish budget.
+        const std::size_t bytes = parts.image.pixels.size();
+        return engine::DecodeResult::Of(std::move(parts), bytes);
     }
 
     std::shared_ptr<engine::Asset> Finish(engine::Decoded& decoded, const std::string&,

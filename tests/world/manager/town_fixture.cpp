@@ -17,6 +17,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
@@ -27,6 +28,7 @@
 #include "scenes/template_world_object.h"
 #include "userdata/save_user_data.h"
 #include "world/data/register_world_data.h"
+#include "world/data/town_view.h"
 #include "world/objects/button_recycle_area.h"
 #include "world/wallpaper/wall_paper_manager.h"
 
@@ -137,6 +139,24 @@ bool TownScene::Load(const std::string& name) {
     const bool loaded = manager->ReLoadWorld(Town(name));
     app.Step();
     return loaded;
+}
+
+engine::Vec2 TownScene::Screen(engine::Vec2 canvasPoint) const {
+    const float scale = canvas->GetComponent<ui::Canvas>()->scaleFactor();
+    return {engine::Screen::width() / 2.0f + canvasPoint.x * scale,
+            engine::Screen::height() / 2.0f - canvasPoint.y * scale};
+}
+
+void TownScene::UseTownScreen(int w, int h) {
+    engine::Screen::SetSize(w, h);
+    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+    const ui::ScalerSettings town = townview::TownCanvasScaler();
+    scaler->uiScaleMode = town.mode;
+    scaler->referenceResolution = town.referenceResolution;
+    scaler->screenMatchMode = town.match;
+    scaler->matchWidthOrHeight = town.matchWidthOrHeight;
+    scaler->scaleFactor = town.scaleFactor;
+    app.Step();
 }
 
 void TownScene::Press(engine::Vec2 canvasPoint) {

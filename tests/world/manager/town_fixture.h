@@ -39,7 +39,9 @@ protected:
     bool Load(const std::string& name = kTown);
 
     // Screen point (pixels, top left) of a canvas point (units from the centre, y up).
-    static engine::Vec2 Screen(engine::Vec2 canvas) { return {640 + canvas.x, 360 - canvas.y}; }
+    engine::Vec2 Screen(engine::Vec2 canvas) const;
+    // A screen of `w` x `h` pixels with the world screen's town canvas scaling.
+    void UseTownScreen(int w, int h);
 
     // Input, a frame each step.
     void Press(engine::Vec2 canvas);
@@ -73,8 +75,8 @@ protected:
     std::shared_ptr<engine::CaptureSink> log = std::make_shared<engine::CaptureSink>();
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* townRoot = nullptr;
-    engine::SceneObject* button = nullptr;    // a screen control at canvas (-500, 250)
-    engine::SceneObject* recycle = nullptr;   // the recycle area at canvas (500, -250)
+    engine::SceneObject* button = nullptr;   // a screen control at canvas (-500, 250)
+    engine::SceneObject* recycle = nullptr;  // the recycle area at canvas (500, -250)
     engine::SceneObject* wallpaper = nullptr;
     WorldManager* manager = nullptr;
 };

@@ -2,6 +2,7 @@
 // the front, dragging by the grab point, recycling, the selection and the town's limit.
 #include <gtest/gtest.h>
 
+#include "kit/camera_fade.h"
 #include "kit/tavo_message_box.h"
 #include "platform/input/input.h"
 #include "platform/tween/tweens.h"
@@ -81,23 +82,39 @@ TEST_F(TownInput, TappingALowerObjectBringsItToTheFrontOnceAndStoresTheNewOrder)
     EXPECT_EQ(StoredIds(), (Names{"2", "3"}));
 }
 
-TEST_F(TownInput, DraggingKeepsTheGrabPointUnderTheFingerAndStoresTheDrop) {
+// At every screen shape the town canvas scales; positions stay in canvas units.
+struct ScreenShape {
+    int w, h;
+};
+void PrintTo(const ScreenShape& s, std::ostream* os) {
+    *os << s.w << "x" << s.h;
+}
+class TownDrag : public TownScene, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(TownDrag, DraggingKeepsTheGrabPointUnderTheFingerAndStoresTheDrop) {
+    UseTownScreen(GetParam().w, GetParam().h);
     ASSERT_TRUE(Load());
     WorldObject* card = Place("card", {0, 0});
     Press({15, -5});  // 15 right of its centre, 5 below
     EXPECT_TRUE(manager->IsDraggingObject()) << "the press frame already holds it";
     MoveTo({100, 100});
-    MoveTo({300, -200});
+    MoveTo({150, -200});  // on screen at every shape: a 9:16 screen shows 405 units across
     EXPECT_EQ(manager->CurPickingObject(), card);
-    EXPECT_EQ(card->transform()->localPosition(), (Vec3{285, -195, 0}));
+    EXPECT_NEAR(card->transform()->localPosition().x, 135, 0.01);
+    EXPECT_NEAR(card->transform()->localPosition().y, -195, 0.01);
     Release();
     EXPECT_FALSE(manager->CurPickingObject());
     EXPECT_FALSE(manager->IsDraggingObject());
     ASSERT_TRUE(Load());
     WorldObject* reloaded = Child("0000");
     ASSERT_TRUE(reloaded);
-    EXPECT_EQ(reloaded->transform()->localPosition(), (Vec3{285, -195, 0}));
+    EXPECT_NEAR(reloaded->transform()->localPosition().x, 135, 0.01);
+    EXPECT_NEAR(reloaded->transform()->localPosition().y, -195, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownDrag,
+                         ::testing::Values(ScreenShape{1280, 720}, ScreenShape{720, 1280},
+                                           ScreenShape{2048, 1536}));
 
 TEST_F(TownInput, AnArrivalGrabbedOnItsWayStopsWhereItIs) {
     ASSERT_TRUE(Load());
@@ -127,11 +144,10 @@ TEST_F(TownInput, ATransparentSpotPicksTheObjectBehindIt) {
         const WorldObject* picked;
     };
     const Case cases[] = {
-        {{10, 10}, false, card},     // the clear quarter
-        {{-10, 10}, false, corner},  // opaque
-        {{-10, -10}, false, corner},
-        {{30, 30}, false, nullptr},  // off both
-        {{-10, 10}, true, card},     // mirrored: the clear quarter is on the left
+        {{10, 10}, false, card},                                  // the clear quarter
+        {{-10, 10}, false, corner},                               // opaque
+        {{-10, -10}, false, corner}, {{30, 30}, false, nullptr},  // off both
+        {{-10, 10}, true, card},  // mirrored: the clear quarter is on the left
         {{10, 10}, true, corner},
     };
     for (const Case& c : cases) {
@@ -208,8 +224,8 @@ TEST_F(TownInput, ReleasingJustOffTheAreaKeepsTheObject) {
 TEST_F(TownInput, TheHundredAndFirstObjectIsRefused) {
     std::string records;
     for (int i = 0; i < 100; ++i) {
-        records += (i ? "," : "") + std::string("\"") + std::to_string(i) +
-                   R"(": {"spr_name": "card"})";
+        records +=
+            (i ? "," : "") + std::string("\"") + std::to_string(i) + R"(": {"spr_name": "card"})";
     }
     AddAvatar(7, true);
     enum class What { Sticker, Avatar };
@@ -278,6 +294,11 @@ TEST_F(TownInput, ResetAsksFirstThenEmptiesTheTownAndKeepsTheWallpaper) {
     manager->ClearAll();
     Tavokit::TavoMessageBox::goBox->m_btn_two_ok->Press();
     Frames(1);
+    auto* flash = app.FindObjectOfType<Tavokit::CameraFade>();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor, engine::Color::white) << "a white flash";
+    testsupport::StepSeconds(app, 0.2);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor.a, 0.f) << "gone after a tenth of a second";
     EXPECT_TRUE(Children().empty());
     EXPECT_TRUE(StoredIds().empty());
     EXPECT_FALSE(manager->CurControlObject());

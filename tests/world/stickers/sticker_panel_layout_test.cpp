@@ -53,6 +53,7 @@ TEST_F(StickerPanelLayout, FingerSizedItemsClearOfTheArrivedSticker) {
         EXPECT_LE(strip.y + strip.height, screen.y);  // on screen
         Rect item = ScreenRect(Find("sticker_item_0"));
         EXPECT_GE(std::min(item.width, item.height), 96.f);
+
         for (const char* button : {"btn_stickers_open", "btn_stickers_close"}) {
             Rect b = ScreenRect(Find(button, true));
             EXPECT_FALSE(Overlap(b, sticker)) << button;

@@ -46,6 +46,7 @@
 #include "world/data/register_world_data.h"
 #include "world/data/town_view.h"
 #include "world/data/world_resources.h"
+#include "shell/look/art_widgets.h"
 #include "shell/look/skin.h"
 #include "world/manager/world_manager.h"
 #include "world/objects/world_object.h"
@@ -132,9 +133,12 @@ protected:
             SceneObject* root = ui::CreateUIObject("town_root", canvasObject);
             manager = canvasObject->AddComponent<WorldManager>();
             manager->m_root = ui::RectOf(root);
-            panel = scenes::BuildWorldStickerPanel(canvasObject);
+
+            // The screen's controls on an overlay canvas over the town, as the scene has them.
+            screenObject = look::OverlayRoot("screen", nullptr, 1);
+            panel = scenes::BuildWorldStickerPanel(screenObject);
         }
-        popups = BuildPopupLayer(canvasObject);
+        popups = BuildPopupLayer(screenObject);
         Frames(1);
     }
 
@@ -215,7 +219,8 @@ protected:
     InjectedInputSource* input = nullptr;
     ResourceCatalogue* catalogue = nullptr;
     PrefStore* store = nullptr;
-    SceneObject* canvasObject = nullptr;
+    SceneObject* canvasObject = nullptr;  // the town's
+    SceneObject* screenObject = nullptr;  // the controls'
     ui::Image* background = nullptr;
     WorldManager* manager = nullptr;
     scenes::WorldStickerPanel panel;
