@@ -17,8 +17,13 @@ int StoredTown(const Sandbox& box) {
 
 TEST(WorldTowns, ArrowsAndListSwitchTownsWithoutWrappingAndTheTownIsKept) {
     Sandbox box;
+    // The first run picks the start town and stores it before the player does anything.
+    auto run = box.Play("wait-until-object btn_next_town 600\nwait-until-idle\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(StoredTown(box), 0);
+
     // The first town: nothing before it.
-    auto run = box.Play(
+    run = box.Play(
         "wait-until-object btn_next_town 600\n"
         "wait-until-idle\n"
         "expect btn_prev_town active false\n"
