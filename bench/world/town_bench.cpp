@@ -124,8 +124,8 @@ struct TownBench {
         app.Add<Folders>(std::make_unique<Folders>(data));
         store = static_cast<SqlitePrefStore*>(
             &app.Add<PrefStore>(std::make_unique<SqlitePrefStore>(data)));
-        catalogue = &app.Add<ResourceCatalogue>(
-            std::make_unique<ResourceCatalogue>(ResourcesFolder()));
+        catalogue =
+            &app.Add<ResourceCatalogue>(std::make_unique<ResourceCatalogue>(ResourcesFolder()));
         RegisterRenderLoaders(*catalogue);
         RegisterWorldData(app);
         scenes::RegisterWorldObjectTemplate(app);
@@ -244,7 +244,8 @@ struct TownBench {
             Quad q{img->sprite->texture()->sdlTextureFor(*renderer), {}};
             for (int k = 0; k < 4; ++k) {
                 // Overlay canvas: world units are pixels from the lower left.
-                q.v[k] = {{corners[k].x, kHeight - corners[k].y}, {255, 255, 255, 255}, {u[k], 1 - v[k]}};
+                q.v[k] = {
+                    {corners[k].x, kHeight - corners[k].y}, {255, 255, 255, 255}, {u[k], 1 - v[k]}};
             }
             quads.push_back(q);
         }
@@ -359,15 +360,15 @@ int main(int argc, char** argv) {
     // The pile's front sticker is opaque at its centre; every sticker is clear at its corner.
     Vec3 centre{kWidth / 2.0f, kHeight / 2.0f, 0};
     Vec3 corner{kWidth / 2.0f, kHeight / 2.0f, 0};
-    benchmark::RegisterBenchmark("PickFrontHit",
-                                 [&](benchmark::State& state) {
-                                     bench.Pile();
-                                     WorldObject* picked = nullptr;
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(
-                                             picked = bench.manager->getPickingWorldObject(centre));
-                                     state.counters["picked"] = picked ? 1 : 0;
-                                 })
+    benchmark::RegisterBenchmark(
+        "PickFrontHit",
+        [&](benchmark::State& state) {
+            bench.Pile();
+            WorldObject* picked = nullptr;
+            for (auto _ : state)
+                benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(centre));
+            state.counters["picked"] = picked ? 1 : 0;
+        })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(3);
@@ -379,7 +380,8 @@ int main(int argc, char** argv) {
             // One texel in from the lower-left corner of the pictures.
             corner = {kWidth / 2.0f - size.x / 2 + 1.5f, kHeight / 2.0f + size.y / 2 - 1.5f, 0};
             WorldObject* picked = nullptr;
-            for (auto _ : state) benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(corner));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(picked = bench.manager->getPickingWorldObject(corner));
             state.counters["picked"] = picked ? 1 : 0;
         })
         ->Unit(benchmark::kMicrosecond)
@@ -388,18 +390,19 @@ int main(int argc, char** argv) {
 
     // Storing: the world store's save of a 100-object town against the raw upsert.
     std::string savedText;
-    benchmark::RegisterBenchmark("SaveTown",
-                                 [&](benchmark::State& state) {
-                                     SaveWorldData* table = SaveWorldData::OpenTownTable(*bench.town);
-                                     table->worldObjects.clear();
-                                     for (int i = 0; i < kStickers; ++i)
-                                         table->worldObjects[i] = WorldObjectBase(
-                                             bench.stickers[i % bench.stickers.size()],
-                                             float(i * 7), float(-i * 3), 1.25f, 0, float(i * 15 % 360));
-                                     for (auto _ : state) table->SaveFile();
-                                     savedText = bench.store->GetString(bench.town->name());
-                                     state.counters["bytes"] = double(savedText.size());
-                                 })
+    benchmark::RegisterBenchmark(
+        "SaveTown",
+        [&](benchmark::State& state) {
+            SaveWorldData* table = SaveWorldData::OpenTownTable(*bench.town);
+            table->worldObjects.clear();
+            for (int i = 0; i < kStickers; ++i)
+                table->worldObjects[i] =
+                    WorldObjectBase(bench.stickers[i % bench.stickers.size()], float(i * 7),
+                                    float(-i * 3), 1.25f, 0, float(i * 15 % 360));
+            for (auto _ : state) table->SaveFile();
+            savedText = bench.store->GetString(bench.town->name());
+            state.counters["bytes"] = double(savedText.size());
+        })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(3);
@@ -445,7 +448,8 @@ int main(int argc, char** argv) {
     ratio("TownFrame", "RawSdlTownFrame", "at most 1.30");
     ratio("SaveTown", "RawSqliteUpsert", "at most 2");
     for (const char* pick : {"PickFrontHit", "PickThroughAll"}) {
-        if (double ns = reporter.Get(pick)) std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);
+        if (double ns = reporter.Get(pick))
+            std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);
     }
     benchmark::Shutdown();
     return 0;

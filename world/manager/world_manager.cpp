@@ -218,7 +218,8 @@ void WorldManager::DoSpawnAvatar(std::int64_t aid) {
     SaveWorldData* table = SaveWorldData::Instance();
     if (!self || !table) return;
     if (table->IsMaxWorldObject()) {
-        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle, kLimitText, nullptr);
+        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle,
+                                      kLimitText, nullptr);
         return;
     }
     if (IWorldScreen* screen = FindLive<IWorldScreen>()) screen->SetWorldMode();
@@ -236,7 +237,8 @@ WorldObject* WorldManager::DoSpawnSticker(const std::string& spr_name) {
     SaveWorldData* table = SaveWorldData::Instance();
     if (!table || spr_name.empty()) return nullptr;
     if (table->IsMaxWorldObject()) {
-        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle, kLimitText, nullptr);
+        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, kLimitTitle,
+                                      kLimitText, nullptr);
         return nullptr;
     }
     const std::int64_t wid = table->GetLastWid();
@@ -316,11 +318,13 @@ void WorldManager::DoFlip() {
 
 void WorldManager::ClearAll() {
     Tavokit::TavoMessageBox::Show(
-        Tavokit::TavoMessageBox::ButtonType::OKCancel, "CONFIRM", "Are you sure you want to delete all?",
+        Tavokit::TavoMessageBox::ButtonType::OKCancel, "CONFIRM",
+        "Are you sure you want to delete all?",
         [self = engine::Ref<WorldManager>(this)](Tavokit::TavoMessageBox::ClickResult result) {
             if (result != Tavokit::TavoMessageBox::ClickResult::OK || !self) return;
             userdata::SendActionEvent({"ClearAll"});
-            self->StartRoutine(Tavokit::CameraFade::Flash(engine::Color{1, 1, 1, 1}, kClearFlashSeconds));
+            self->StartRoutine(
+                Tavokit::CameraFade::Flash(engine::Color{1, 1, 1, 1}, kClearFlashSeconds));
             if (SaveWorldData* table = SaveWorldData::Instance()) table->ClearFile();
             self->DestroyAllObjects();
         });

@@ -75,8 +75,8 @@ protected:
     std::shared_ptr<engine::CaptureSink> log = std::make_shared<engine::CaptureSink>();
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* townRoot = nullptr;
-    engine::SceneObject* button = nullptr;    // a screen control at canvas (-500, 250)
-    engine::SceneObject* recycle = nullptr;   // the recycle area at canvas (500, -250)
+    engine::SceneObject* button = nullptr;   // a screen control at canvas (-500, 250)
+    engine::SceneObject* recycle = nullptr;  // the recycle area at canvas (500, -250)
     engine::SceneObject* wallpaper = nullptr;
     WorldManager* manager = nullptr;
 };

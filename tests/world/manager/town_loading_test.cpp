@@ -61,22 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"worldObjects": {"0": {"spr_name": "card", "x": -100},
                                         "1": {"spr_name": "no_such_sticker"},
                                         "2": {"spr_name": "card", "x": 100}}})",
-                   {"0000", "0002"}, {true, true}, false, "Failed LoadSprite - no_such_sticker"},
+                   {"0000", "0002"},
+                   {true, true},
+                   false,
+                   "Failed LoadSprite - no_such_sticker"},
         DamageCase{"a record that cannot be read",
                    R"({"worldObjects": {"0": {"spr_name": "card", "x": -100},
                                         "1": {"spr_name": 5},
                                         "2": {"spr_name": "card", "x": 100}}})",
-                   {"0000", "0001"}, {true, true}, true, "left out record"},
+                   {"0000", "0001"},
+                   {true, true},
+                   true,
+                   "left out record"},
         DamageCase{"a missing avatar snapshot",
                    R"({"worldObjects": {"0": {"spr_name": "card", "x": -100},
                                         "1": {"aid": 7, "x": 300},
                                         "2": {"aid": 8, "x": 100}}})",
-                   {"0000", "0001", "0002"}, {true, false, true}, false, "Failed LoadSprite - 7"},
+                   {"0000", "0001", "0002"},
+                   {true, false, true},
+                   false,
+                   "Failed LoadSprite - 7"},
         DamageCase{"a deleted avatar",
                    R"({"worldObjects": {"0": {"spr_name": "card", "x": -100},
                                         "1": {"aid": 99},
                                         "2": {"spr_name": "card", "x": 100}}})",
-                   {"0000", "0002"}, {true, true}, false, ""},
+                   {"0000", "0002"},
+                   {true, true},
+                   false,
+                   ""},
         DamageCase{"a text that is no table", "{\"worldObjects\": {\"0\": ", {}, {}, true, ""}));
 
 TEST_F(TownLoading, AnotherTownReplacesEveryObjectAndTheSelection) {
@@ -101,8 +113,9 @@ TEST_F(TownLoading, NoSetLoadsNothing) {
 }
 
 TEST_F(TownLoading, AStoredWallpaperTheTownLacksIsLoggedAndTheTownStillLoads) {
-    store->SetString(towntest::kTown,
-                     R"({"worldObjects": {"0": {"spr_name": "card"}}, "wallpaper_back": "bg_gone"})");
+    store->SetString(
+        towntest::kTown,
+        R"({"worldObjects": {"0": {"spr_name": "card"}}, "wallpaper_back": "bg_gone"})");
     ASSERT_TRUE(Load());
     EXPECT_EQ(Logged("Faild LoadWallPaperBack"), 1);
     EXPECT_EQ(Children(), Names{"0000"});

@@ -2,6 +2,7 @@
 // the front, dragging by the grab point, recycling, the selection and the town's limit.
 #include <gtest/gtest.h>
 
+#include "kit/camera_fade.h"
 #include "kit/tavo_message_box.h"
 #include "platform/input/input.h"
 #include "platform/tween/tweens.h"
@@ -143,11 +144,10 @@ TEST_F(TownInput, ATransparentSpotPicksTheObjectBehindIt) {
         const WorldObject* picked;
     };
     const Case cases[] = {
-        {{10, 10}, false, card},     // the clear quarter
-        {{-10, 10}, false, corner},  // opaque
-        {{-10, -10}, false, corner},
-        {{30, 30}, false, nullptr},  // off both
-        {{-10, 10}, true, card},     // mirrored: the clear quarter is on the left
+        {{10, 10}, false, card},                                  // the clear quarter
+        {{-10, 10}, false, corner},                               // opaque
+        {{-10, -10}, false, corner}, {{30, 30}, false, nullptr},  // off both
+        {{-10, 10}, true, card},  // mirrored: the clear quarter is on the left
         {{10, 10}, true, corner},
     };
     for (const Case& c : cases) {
@@ -224,8 +224,8 @@ TEST_F(TownInput, ReleasingJustOffTheAreaKeepsTheObject) {
 TEST_F(TownInput, TheHundredAndFirstObjectIsRefused) {
     std::string records;
     for (int i = 0; i < 100; ++i) {
-        records += (i ? "," : "") + std::string("\"") + std::to_string(i) +
-                   R"(": {"spr_name": "card"})";
+        records +=
+            (i ? "," : "") + std::string("\"") + std::to_string(i) + R"(": {"spr_name": "card"})";
     }
     AddAvatar(7, true);
     enum class What { Sticker, Avatar };
@@ -294,6 +294,11 @@ TEST_F(TownInput, ResetAsksFirstThenEmptiesTheTownAndKeepsTheWallpaper) {
     manager->ClearAll();
     Tavokit::TavoMessageBox::goBox->m_btn_two_ok->Press();
     Frames(1);
+    auto* flash = app.FindObjectOfType<Tavokit::CameraFade>();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor, engine::Color::white) << "a white flash";
+    testsupport::StepSeconds(app, 0.2);
+    EXPECT_EQ(flash->m_CurrentScreenOverlayColor.a, 0.f) << "gone after a tenth of a second";
     EXPECT_TRUE(Children().empty());
     EXPECT_TRUE(StoredIds().empty());
     EXPECT_FALSE(manager->CurControlObject());

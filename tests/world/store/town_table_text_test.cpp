@@ -30,8 +30,8 @@ TEST_F(TownTableText, TheSavedTextIsTheRecordWritersText) {
     SaveWorldData* t = SaveWorldData::LoadFile("res_world_004");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->ToText(), Tavokit::ToJsonText(*t)) << "an empty town";
-    const float values[] = {0.f, -0.f, 1.f, -2.f, 0.1f, 1.f / 3, 1e-5f, 123456.78f, 3e12f,
-                            -7.25e-9f, 16777216.f, 0.8f, 359.99f};
+    const float values[] = {0.f,        -0.f,  1.f,       -2.f,       0.1f, 1.f / 3, 1e-5f,
+                            123456.78f, 3e12f, -7.25e-9f, 16777216.f, 0.8f, 359.99f};
     std::int64_t wid = -2;
     for (float v : values) {
         t->worldObjects[wid++] = WorldObjectBase("b\"u\\s\n\u00e9\x01", v, -v, v * 0.5f, 180, v);
