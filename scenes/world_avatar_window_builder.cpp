@@ -20,8 +20,32 @@ namespace scenes {
 
 namespace {
 
-// The top of the screen keeps the settings button and the mode buttons.
-constexpr float kTopReserve = 150;
+// The window keeps the screen's corner buttons free: on a wide screen it leaves their columns
+// at the sides, on a tall one their rows at the top and bottom, so a phone held upright still
+// shows two avatars a row.
+class WindowInsets : public engine::Component {
+public:
+    ui::Insets wide, tall;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        auto* self = ui::RectOf(sceneObject());
+        auto* parent = sceneObject()->parent() ? ui::RectOf(sceneObject()->parent()) : nullptr;
+        if (!self || !parent) return;
+        const engine::Vec2 size = parent->rect().size();
+        const bool isWide = size.x >= size.y;
+        if (m_fitted && isWide == m_wide) return;
+        m_fitted = true;
+        m_wide = isWide;
+        self->Fill(isWide ? wide : tall);
+    }
+    bool m_fitted = false;
+    bool m_wide = true;
+};
 
 engine::SceneObject* Hint(const char* name, engine::SceneObject* parent, const char* text,
                           engine::Vec2 anchor, engine::Vec2 pos) {
@@ -82,7 +106,10 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
 
     ui::Image* panel = look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow,
                                      {0, 0}, {100, 100});
-    ui::RectOf(panel)->Fill({m, m, m, kTopReserve});  // left, bottom, right, top
+    auto* insets = panel->sceneObject()->AddComponent<WindowInsets>();
+    insets->wide = {wp.windowSideReserve, m, wp.windowSideReserve, wp.windowTopReserve};
+    insets->tall = {m, wp.windowTopReserve, m, wp.windowTopReserve};
+    ui::RectOf(panel)->Fill(insets->wide);
     engine::SceneObject* root = panel->sceneObject();
     parts.root = root;
 

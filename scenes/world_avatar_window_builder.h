@@ -19,8 +19,9 @@ struct WorldAvatarWindowParts {
     UIWorldSubMenu_AvatarWindow* list = nullptr;
 };
 
-// The window fills `parent` (the screen) less a margin; the top is left for the screen's own
-// buttons. Its root is named "avatar_window".
+// The window fills `parent` (the screen) but for the screen's corner buttons: on a wide screen
+// a column at each side and the row along the top stay free, on a tall one the rows along the
+// top and the bottom. Its root is named "avatar_window".
 WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent);
 
 // A guide with "btn_avatar_add" under `parent`, centred low on the screen: for the world mode

@@ -76,6 +76,8 @@ WorldControlsParts BuildWorldControls(engine::SceneObject* selectRoot,
     placement->m_column = wp.panelColumn;
     placement->m_strip_height = wp.panelStripHeight;
     placement->m_margin = wp.panelMargin;
+    placement->m_top_reserve = wp.panelTopReserve;
+    placement->m_bottom_reserve = wp.panelBottomReserve;
     placement->m_slider = wp.slider;
     placement->m_button = wp.controlButton;
     placement->m_caption_height = wp.captionHeight;
@@ -90,7 +92,7 @@ WorldControlsParts BuildWorldControls(engine::SceneObject* selectRoot,
         auto* reset = look::RoundButton<ui::Button>("btn_reset_world", worldRoot,
                                                     look::kSkin.icon.reset, {0, 0},
                                                     wp.controlButton, look::kSkin.color.coral);
-        ui::RectOf(reset)->Place({0, 1}, {80, -80}, {wp.controlButton, wp.controlButton});
+        ui::RectOf(reset)->Place({0, 0}, wp.resetButtonPos, {wp.controlButton, wp.controlButton});
         parts.reset = reset->sceneObject()->AddComponent<Button_ResetWorld>();
     }
     return parts;

@@ -14,7 +14,8 @@ namespace scenes {
 
 struct WorldControlsParts {
     UIControls* controls = nullptr;  // the screen points it at the selected object
-    // The reset button, top left of `worldRoot`; the screen may place it elsewhere.
+    // The reset button, in the bottom row of `worldRoot` next to its corner; the screen may
+    // place it elsewhere.
     Button_ResetWorld* reset = nullptr;
 };
 

@@ -3,7 +3,9 @@
 // reading and decoding that town's pictures on one thread. Every switch goes to a town whose
 // pictures are not cached (unused assets are dropped between switches, untimed), as when the
 // player walks into a town for the first time. The longest main-thread frame of each switch is
-// reported beside it (counter longest_frame_ms: the worst over the run).
+// reported beside it (counter longest_frame_ms: the worst over the run), with the longest of
+// as many frames of the town standing still (idle_longest_frame_ms): a headless run draws with
+// Mesa's software rasteriser, so a drawn frame has a floor of its own that no switch can beat.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -127,7 +129,7 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         state.SkipWithError("the world scene did not come up");
         return;
     }
-    double longest = 0;
+    double longest = 0, idleLongest = 0;
     int frames = 0;
     int town = 1;
     for (auto _ : state) {
@@ -151,10 +153,17 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         // The next town starts cold, as a first visit does.
         game.app.UnloadUnusedAssets();
         for (int i = 0; i < 3; ++i) game.app.Step();
+        for (int i = 0; i < 10; ++i) {
+            const auto start = Clock::now();
+            game.app.Step();
+            idleLongest = std::max(
+                idleLongest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
         town = (town + 1) % kTowns;
         state.ResumeTiming();
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["idle_longest_frame_ms"] = idleLongest;
     state.counters["frames_per_switch"] = double(frames) / double(state.iterations());
 }
 BENCHMARK(BM_TownSwitchToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(kTowns);

@@ -212,6 +212,8 @@ struct WorldPanelsLook {
     engine::Vec2 panelColumn{270, 330};  // on a wide screen
     float panelStripHeight = 250;        // on a tall one, across its width
     float panelMargin = 16;              // from the screen's edge
+    float panelTopReserve = 150;         // a tall screen's top row of buttons
+    float panelBottomReserve = 116;      // the banner's strip (shown while an object is selected)
     engine::Vec2 slider{220, 40};
     float controlButton = 96;
     float captionHeight = 34;
@@ -222,6 +224,12 @@ struct WorldPanelsLook {
     engine::Vec2 avatarCardSpacing{18, 18};
     float avatarCardButton = 56;
     float windowMargin = 24;
+    // The avatar window leaves the screen's corner buttons free: their column at each side
+    // and the row along the top (wide), or the rows along the top and bottom (tall).
+    float windowSideReserve = 170;
+    float windowTopReserve = 150;
+    // The reset button sits in the bottom row, next to the corner button.
+    engine::Vec2 resetButtonPos{210, 80};
     float windowTitleHeight = 72;
     engine::Vec2 windowAddButton{300, 88};
     engine::Vec2 hintSize{560, 84};

@@ -37,17 +37,6 @@ void Put(const engine::Ref<ui::RectTransform>& rt, engine::Vec2 pos, engine::Vec
 
 }  // namespace
 
-engine::Rect ControlPanelPlacement::Mirrored(const engine::Rect& panel, const engine::Rect& screen,
-                                             Side side) {
-    engine::Rect r = panel;
-    if (Wide(side)) {
-        r.x = screen.x + screen.xMax() - panel.xMax();
-    } else {
-        r.y = screen.y + screen.yMax() - panel.yMax();
-    }
-    return r;
-}
-
 void ControlPanelPlacement::Arrange(Side side) {
     m_side = side;
     ui::RectTransform* panel = m_panel.get();
@@ -79,8 +68,8 @@ void ControlPanelPlacement::Arrange(Side side) {
     }
     const bool bottom = side == Side::Bottom;
     const engine::Vec2 size{std::max(0.f, screen.x - 2 * m_margin), m_strip_height};
-    panel->Place({0.5f, bottom ? 0.f : 1.f}, {0, bottom ? m_margin : -m_margin}, size,
-                 {0.5f, bottom ? 0.f : 1.f});
+    panel->Place({0.5f, bottom ? 0.f : 1.f}, {0, bottom ? m_bottom_reserve : -m_top_reserve},
+                 size, {0.5f, bottom ? 0.f : 1.f});
     // Sliders stacked on the left, the two buttons stacked on the right.
     const float buttonsX = size.x / 2 - gap - m_button / 2;
     const float sliderW = std::max(0.f, size.x - 3 * gap - m_button);
@@ -117,16 +106,18 @@ void ControlPanelPlacement::Refresh() {
     if (!target) return;
     engine::SceneObject* picture = target->m_rt_img ? target->m_rt_img->sceneObject()
                                                     : target->sceneObject();
-    engine::Rect objectRect, panelRect, screenRect;
+    engine::Rect objectRect, panelRect;
     if (!ui::ScreenRectOf(picture, objectRect) ||
-        !ui::ScreenRectOf(m_panel->sceneObject(), panelRect) ||
-        !ui::ScreenRectOf(sceneObject(), screenRect)) {
+        !ui::ScreenRectOf(m_panel->sceneObject(), panelRect)) {
         return;
     }
     const float covered = OverlapArea(objectRect, panelRect);
     if (covered <= 0) return;
-    // The other edge, when it covers less of the object.
-    if (OverlapArea(objectRect, Mirrored(panelRect, screenRect, m_side)) < covered) {
-        Arrange(Opposite(m_side));
+    // The other edge, when it covers less of the object; else back where it was.
+    const Side was = m_side;
+    Arrange(Opposite(was));
+    if (!ui::ScreenRectOf(m_panel->sceneObject(), panelRect) ||
+        OverlapArea(objectRect, panelRect) >= covered) {
+        Arrange(was);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the object panel at the screen's edge and clear of the object it edits: a column at the
 // right on a wide screen, a strip along the bottom on a tall one, and the opposite edge (left,
-// top) while the object lies under the usual one. The panel moves only when the object would
+// top) while the object lies under the usual one. On a tall screen the strip keeps clear of
+// the top row of buttons and of the banner at the bottom. The panel moves only when the object would
 // be covered, so it does not jump about as the object is dragged near it.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -29,6 +30,10 @@ public:
     engine::Vec2 m_column{270, 440};
     float m_strip_height = 250;
     float m_margin = 16;
+    // Kept free on a tall screen: the top row of corner buttons, and the banner's strip at the
+    // bottom (the banner shows while an object is selected).
+    float m_top_reserve = 150;
+    float m_bottom_reserve = 116;
     engine::Vec2 m_slider{220, 40};
     float m_button = 96;
     float m_caption_height = 34;
@@ -38,9 +43,6 @@ public:
     void Arrange(Side side);
     // Picks the side for the screen's shape and the edited object, and arranges.
     void Refresh();
-
-    // The screen rect of `panel` were it on the opposite edge of `screen`.
-    static engine::Rect Mirrored(const engine::Rect& panel, const engine::Rect& screen, Side side);
 
 protected:
     void OnEnable() override { Refresh(); }

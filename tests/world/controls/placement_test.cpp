@@ -10,6 +10,10 @@ namespace controlstest {
 namespace {
 
 using Side = ControlPanelPlacement::Side;
+// What a tall screen shows besides the panel: the banner strip at the bottom (the ads
+// simulator's 100 units) and the row of corner buttons at the top (centres 80 in, 110 wide).
+constexpr float kBanner = 100;
+constexpr float kCornerButtons = 135;
 
 template <int W, int H>
 class PanelOn : public ObjectControls {
@@ -66,6 +70,7 @@ TEST_F(TallPanel, IsAStripAtTheBottomAndGoesToTheTopWhileTheObjectIsUnderIt) {
     Frames();
     EXPECT_EQ(placement()->side(), Side::Bottom);
     EXPECT_GT(PanelRect().y, 1280 / 2);
+    EXPECT_LE(PanelRect().yMax(), 1280 - kBanner);  // the banner shows below it
     EXPECT_TRUE(Inside(PanelRect(), Screen()));
     EXPECT_FALSE(Covers(obj));
     // Every control of the panel fits inside it.
@@ -74,10 +79,11 @@ TEST_F(TallPanel, IsAStripAtTheBottomAndGoesToTheTopWhileTheObjectIsUnderIt) {
         EXPECT_TRUE(Inside(RectOfObject(testsupport::FindNamedUnder(canvas, name)), PanelRect()));
     }
 
-    obj->transform()->SetLocalPosition({0, -520, 0});
+    obj->transform()->SetLocalPosition({0, -500, 0});
     Frames();
     EXPECT_EQ(placement()->side(), Side::Top);
     EXPECT_FALSE(Covers(obj));
+    EXPECT_GE(PanelRect().y, kCornerButtons);
 }
 
 }  // namespace
