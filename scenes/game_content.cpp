@@ -10,6 +10,8 @@
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
 #include "scenes/template_world_object.h"
+#include "scenes/world_avatar_window_builder.h"
+#include "scenes/world_stickers_builder.h"
 #include "world/data/register_world_data.h"
 
 namespace scenes {
@@ -22,6 +24,8 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarObjectTemplate(app);
     RegisterWorldObjectTemplate(app);
     RegisterAvatarEditorTemplates(app);
+    RegisterAvatarWindowTemplates(app);
+    RegisterWorldStickerTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())

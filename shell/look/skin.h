@@ -60,6 +60,7 @@ struct Sprites {
     const char* swatch = "ui/swatch";
     const char* swatchSelected = "ui/swatch_selected";
     const char* spinner = "ui/spinner";
+    const char* panelSticker = "ui/panel_sticker";
     const char* appIcon = "ui/app_icon";
     // The tick of a chosen thing (a worn menu item, the selected avatar type), and a menu
     // item's locks behind a video or a rewarded video.
@@ -81,6 +82,17 @@ struct Icons {
     const char* share = "ui/icon_share";
     const char* reset = "ui/icon_reset";
     const char* save = "ui/icon_save";
+    const char* arrowLeft = "ui/icon_arrow_left";
+    const char* arrowRight = "ui/icon_arrow_right";
+    const char* avatarMode = "ui/icon_avatar_mode";
+    const char* worldMode = "ui/icon_world_mode";
+    const char* check = "ui/icon_check";
+    const char* edit = "ui/icon_edit";
+    const char* flip = "ui/icon_flip";
+    const char* layerFront = "ui/icon_layer_front";
+    const char* plus = "ui/icon_plus";
+    const char* stickersShow = "ui/icon_stickers_show";
+    const char* stickersHide = "ui/icon_stickers_hide";
 };
 
 // Each screen's own light backdrop.
@@ -215,6 +227,68 @@ struct WorldObjectLook {
     engine::Vec2 selectOutlineDistance{4, -4};
 };
 
+// The town screen's buttons and its town list.
+struct WorldScreenLook {
+    float roundButton = 110;
+    float edgeInset = 80;  // from the screen's edges to a corner button's centre
+    engine::Vec2 textButton{220, 96};
+    float topReserve = 150;     // the top row of buttons, kept clear of the panels
+    float bannerReserve = 110;  // the banner along the bottom in the select mode
+    float secondRow = 2.6f;     // a corner button's second row, in edge insets
+    // The avatar hint's top-left corner from the screen's, and its scale.
+    engine::Vec2 guideCorner{150, 140};
+    float guideScale = 0.65f;
+    float townListTop = 140;  // below the screen's top edge
+    engine::Vec2 townList{300, 520};
+    engine::Vec2 townItem{276, 96};
+    float townPicture = 80;
+    engine::Vec2 recycleArea{180, 180};
+};
+
+// The town's object panel and avatar window. The panel stands at the screen's edge (a column
+// on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
+struct WorldPanelsLook {
+    engine::Vec2 panelColumn{270, 330};  // on a wide screen
+    float panelStripHeight = 250;        // on a tall one, across its width
+    float panelMargin = 16;              // from the screen's edge
+    float panelTopReserve = 150;         // a tall screen's top row of buttons
+    float panelBottomReserve = 116;      // the banner's strip (shown while an object is selected)
+    engine::Vec2 slider{220, 40};
+    float controlButton = 96;
+    float captionHeight = 34;
+    // The avatar window: each avatar's box (the picture takes its height), its card around it,
+    // and the small buttons on the card's top corners.
+    engine::Vec2 avatarBox{120, 160};
+    engine::Vec2 avatarCard{150, 200};
+    float avatarCardInset = 6;  // the card's rim, which a wide picture stays inside
+    engine::Vec2 avatarCardSpacing{18, 18};
+    float avatarCardButton = 56;
+    float windowMargin = 24;
+    // The avatar window leaves the screen's corner buttons free: their column at each side
+    // and the row along the top (wide), or the rows along the top and bottom (tall).
+    float windowSideReserve = 170;
+    float windowTopReserve = 150;
+    // The reset button sits in the bottom row, next to the corner button.
+    engine::Vec2 resetButtonPos{210, 80};
+    float windowTitleHeight = 72;
+    engine::Vec2 windowAddButton{300, 88};
+    engine::Vec2 hintSize{560, 84};
+};
+
+// The sticker panel: a strip along the bottom of the town, clear of the centre where a new
+// sticker lands, with the buttons that open and close it at its right end.
+struct StickerPanelLook {
+    float height = 150;
+    float margin = 12;  // from the screen's edges
+    float padding = 12;  // inside the strip
+    engine::Vec2 cell{120, 120};
+    engine::Vec2 picture{96, 96};  // each item's picture is fitted into this box
+    float spacing = 10;
+    float buttonDiameter = 110;
+    float badgeSize = 44;  // the lock markers, on the cell's top-right corner
+    float wheelStep = 60;  // canvas units a wheel notch scrolls
+};
+
 struct Skin {
     Palette color;
     Sprites sprite;
@@ -229,6 +303,9 @@ struct Skin {
     Metrics metric;
     WorldObjectLook worldObject;
     EditorLook editor;
+    WorldScreenLook worldScreen;
+    WorldPanelsLook worldPanels;
+    StickerPanelLook stickerPanel;
 };
 
 inline constexpr Skin kSkin{};
