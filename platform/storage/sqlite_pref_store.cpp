@@ -135,7 +135,18 @@ bool SqlitePrefStore::CopyIntoMemory(std::string& reason) {
     }
     // Read-only first, so a log left beside the file by a killed session is read too; an
     // immutable open when even that cannot be set up (no shared-memory file can be made).
-    const std::string uri = "file:" + file_.string();
+    std::string uri = "file:";
+    for (char c : file_.string()) {
+        // The characters a URI gives a meaning of their own.
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
     for (const std::string& target : {uri + "?mode=ro", uri + "?mode=ro&immutable=1"}) {
         sqlite3* raw = nullptr;
         int rc =
@@ -157,9 +168,13 @@ bool SqlitePrefStore::CopyIntoMemory(std::string& reason) {
             reason = sqlite3_errstr(rc);
             continue;
         }
-        // The copy replaced the schema: prepare the statements against it again.
+        // The copy replaced the schema (a file may hold none yet): prepare the statements again.
         std::string again;
-        if (PrepareStatements(again)) return true;
+        if (sqlite3_exec(db_.get(), prefs_schema::kCreateTable, nullptr, nullptr, nullptr) ==
+                SQLITE_OK &&
+            PrepareStatements(again))
+            return true;
+        if (again.empty()) again = sqlite3_errmsg(db_.get());
         reason = again;
         TryOpen(":memory:", again);
         return false;

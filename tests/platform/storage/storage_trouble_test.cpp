@@ -101,7 +101,7 @@ private:
 
 TEST(StorageTrouble, AReadOnlyFolderShowsTheSavedDataAndSaysChangesAreNotKept) {
     TempFolder folder;
-    const fs::path data = folder.path() / "data";
+    const fs::path data = folder.path() / "data #2 at 100%?";  // characters a URI reads
     {
         QuietApp quiet;
         SqlitePrefStore store(data);
