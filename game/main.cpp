@@ -158,7 +158,8 @@ void main::Update() {
 
 void main::TellStorageTrouble() {
     auto* trouble = engine::App::Current().Get<engine::StorageTrouble>();
-    if (!trouble || IsChangeScene || Tavokit::TavoMessageBox::IsShow()) return;
+    if (!trouble || !trouble->HasUnshown() || IsChangeScene || Tavokit::TavoMessageBox::IsShow())
+        return;
     // Told once things have settled, so a scene change does not take the message away.
     if (!engine::CollectBusy(engine::App::Current()).empty()) return;
     if (std::optional<engine::StorageTroubleKind> kind = trouble->TakeUnshown()) {

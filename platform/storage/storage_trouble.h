@@ -25,6 +25,7 @@ public:
     void Report(StorageTroubleKind kind, std::string_view detail);
     // The next kind the player has not been told about yet.
     std::optional<StorageTroubleKind> TakeUnshown();
+    bool HasUnshown() const { return (reported_ & ~shown_) != 0; }
     bool reported(StorageTroubleKind kind) const { return (reported_ & Bit(kind)) != 0; }
 
     // Reports through the current App's StorageTrouble; without one, an error on the log that
