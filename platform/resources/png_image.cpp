@@ -31,9 +31,9 @@ bool ChunksFit(std::span<const std::uint8_t> bytes, std::string& error) {
     while (bytes.size() - at >= 12) {
         const std::uint32_t length = BigEndian32(bytes.data() + at);
         if (length > bytes.size() - at - 12) {
-            error = "PNG chunk " +
+            error = "cannot decode PNG: chunk " +
                     std::string(reinterpret_cast<const char*>(bytes.data()) + at + 4, 4) +
-                    " is longer than the file";
+                    " runs past the end of the file";
             return false;
         }
         if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
