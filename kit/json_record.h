@@ -210,6 +210,12 @@ std::string ToJsonText(const T& value) {
 // parser's message.
 template <class T>
 std::optional<T> FromJsonText(const std::string& text, std::string* error = nullptr) {
+    // The parser takes a NUL for the end of its input, so whatever follows one would be dropped
+    // without a word when the table is next saved; no text the game writes holds one.
+    if (text.find('\0') != std::string::npos) {
+        if (error) *error = "the text holds a NUL byte";
+        return std::nullopt;
+    }
     try {
         Json j = Json::parse(text);
         if (j.is_null()) return std::nullopt;

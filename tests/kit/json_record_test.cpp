@@ -71,11 +71,15 @@ TEST(JsonRecord, RoundTripAndLenientRead) {
 }
 
 TEST(JsonRecord, UnreadableTextsAreEmptyWithAReason) {
-    const char* bad[] = {"", "{", "null", R"({"count":"seven"})", R"({"byId":{"x":{}}})", "[1,2]"};
-    for (const char* text : bad) {
+    using namespace std::string_literals;
+    const std::string bad[] = {"", "{", "null", R"({"count":"seven"})", R"({"byId":{"x":{}}})",
+                               "[1,2]",
+                               // The parser stops at a NUL: what follows would be lost unread.
+                               "{\"count\":1}\0{\"name\":\"kept\"}"s};
+    for (const std::string& text : bad) {
         std::string error;
         EXPECT_FALSE(Tavokit::FromJsonText<Outer>(text, &error)) << text;
-        if (std::string(text) != "null") {
+        if (text != "null") {
             EXPECT_FALSE(error.empty()) << text;
         }
     }
