@@ -39,6 +39,17 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image) {
     return texture;
 }
 
+Texture2D::Texture2D(Adopt, int width, int height, std::vector<Color32>&& pixels)
+    : Texture(width, height, false), pixels_(std::move(pixels)) {}
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
+                                                 std::vector<Color32>&& pixels) {
+    if (!ValidSide(width) || !ValidSide(height) || pixels.size() != size_t(width) * height) {
+        return nullptr;
+    }
+    return std::shared_ptr<Texture2D>(new Texture2D(Adopt{}, width, height, std::move(pixels)));
+}
+
 Color32 Texture2D::GetPixel32(int x, int y) const {
     EnsurePixels();
     x = std::clamp(x, 0, width() - 1);

@@ -26,6 +26,10 @@ public:
     Texture2D(int width, int height);
     // From decoded PNG pixels (top row first, as files store them).
     static std::shared_ptr<Texture2D> FromImage(const RgbaImage& image);
+    // Takes `pixels` (bottom row first) without copying them; none unless there are exactly
+    // width * height of them and the sizes are in 1..8192.
+    static std::shared_ptr<Texture2D> FromPixels(int width, int height,
+                                                 std::vector<Color32>&& pixels);
 
     // Coordinates outside the texture are clamped to the edge.
     Color32 GetPixel32(int x, int y) const;
@@ -70,6 +74,8 @@ protected:
     bool UploadGpu(SDL_Texture* texture) const override;
 
 private:
+    struct Adopt {};
+    Texture2D(Adopt, int width, int height, std::vector<Color32>&& pixels);
     // Makes the CPU pixels present again after a drop (from the source when there is one).
     void EnsurePixels() const;
     void DropPixels() const;
