@@ -23,6 +23,8 @@ bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std
     if (!DecodePng(files.bytes, image, error)) return false;
     out = Texture2D::FromImage(image);
     if (!out) error = "image has no pixels";
+    // Loaded pictures keep only their alpha once uploaded: worked out here, off the frame.
+    if (out) out->PrepareAlphaMask();
     return out != nullptr;
 }
 

@@ -81,8 +81,8 @@ void Texture2D::EnsurePixels() const {
     pixels_.assign(count, Color32{0, 0, 0, 0});
 }
 
-void Texture2D::DropPixels() const {
-    if (readable_ || dropped_ || pixels_.empty()) return;
+void Texture2D::PrepareAlphaMask() const {
+    if (dropped_) return;
     const bool opaque = std::all_of(pixels_.begin(), pixels_.end(),
                                     [](Color32 c) { return c.a == 255; });
     alpha_.clear();
@@ -90,8 +90,16 @@ void Texture2D::DropPixels() const {
         alpha_.resize(pixels_.size());
         for (size_t i = 0; i < pixels_.size(); ++i) alpha_[i] = pixels_[i].a;
     }
+    alpha_.shrink_to_fit();
+    maskReady_ = true;
+}
+
+void Texture2D::DropPixels() const {
+    if (readable_ || dropped_ || pixels_.empty()) return;
+    if (!maskReady_) PrepareAlphaMask();
     std::vector<Color32>().swap(pixels_);
     dropped_ = true;
+    maskReady_ = false;
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
@@ -101,6 +109,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
     EnsurePixels();
+    maskReady_ = false;
     pixels_[size_t(y) * width() + x] = color;
 }
 
@@ -113,6 +122,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
         pixels_.resize(pixels.size());
     }
     std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    maskReady_ = false;
     return true;
 }
 
@@ -122,6 +132,7 @@ void Texture2D::Fill(Color32 color) {
         std::vector<std::uint8_t>().swap(alpha_);
     }
     pixels_.assign(size_t(width()) * height(), color);
+    maskReady_ = false;
 }
 
 void Texture2D::Apply() {
@@ -132,6 +143,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     if (!ValidSide(width) || !ValidSide(height)) return false;
     SetSize(width, height);
     dropped_ = false;
+    maskReady_ = false;
     std::vector<std::uint8_t>().swap(alpha_);
     pixels_.assign(size_t(width) * height, Color32{0, 0, 0, 0});
     MarkGpuStale();
@@ -145,6 +157,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
     if (!DecodePNG(png, w, h, rgba, RowOrder::BottomFirst, error)) return false;
     SetSize(w, h);
     dropped_ = false;
+    maskReady_ = false;
     std::vector<std::uint8_t>().swap(alpha_);
     pixels_.resize(size_t(w) * h);
     std::memcpy(pixels_.data(), rgba.data(), rgba.size());

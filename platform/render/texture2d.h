@@ -68,6 +68,10 @@ public:
     // cannot, and the texture then reads as transparent black. The loaders read the file again.
     using PixelSource = std::function<bool(std::vector<Color32>& pixels)>;
     void SetPixelSource(PixelSource source) { source_ = std::move(source); }
+    // Works out now the alpha a non-readable texture keeps, so dropping its pixels after the
+    // upload costs the main thread nothing more. Any thread, before the texture is shared
+    // (the decode worker); a later write undoes it.
+    void PrepareAlphaMask() const;
 
 protected:
     SDL_Texture* CreateGpu(SDL_Renderer* renderer) const override;
@@ -85,6 +89,7 @@ private:
     // Alpha per pixel while the pixels are dropped; empty when every pixel is opaque.
     mutable std::vector<std::uint8_t> alpha_;
     mutable bool dropped_ = false;
+    mutable bool maskReady_ = false;  // alpha_ matches pixels_ while they are held
     bool readable_ = true;
     PixelSource source_;
 };

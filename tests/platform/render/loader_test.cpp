@@ -178,6 +178,17 @@ TEST_F(RenderLoaders, ReadableTexturesKeepTheirPixelsAndALostGpuCopyComesBackFro
     EXPECT_TRUE(texture.holdsPixels());
     EXPECT_EQ(texture.GetPixel32(0, 0), kRed);
     EXPECT_EQ(texture.GetPixel32(9, 9), kBlue);
+
+    // An alpha worked out ahead (as the decode worker does) follows later writes.
+    auto ahead = SolidTexture(4, 4, kGreen);
+    ahead->SetReadable(false);
+    ahead->PrepareAlphaMask();
+    ahead->SetPixel32(1, 2, Color32{1, 2, 3, 7});
+    ahead->Apply();
+    ASSERT_NE(ahead->sdlTextureFor(*renderer), nullptr);
+    EXPECT_FALSE(ahead->holdsPixels());
+    EXPECT_EQ(ahead->GetAlpha(1, 2), 7);
+    EXPECT_EQ(ahead->GetAlpha(0, 0), 255);
 }
 
 TEST_F(RenderLoaders, PixelsThatCannotBeReadAgainAreTransparentAndSaySo) {
