@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace avatarsnap {
@@ -35,9 +35,8 @@ inline bool AnyPasses(const Color32* block) {
     std::uint32_t any = 0;
     for (int k = 0; k < kBlock; ++k) {
         // Alpha is the fourth byte: the word's top byte on a little-endian machine.
-        const std::uint32_t alpha = std::endian::native == std::endian::little
-                                        ? words[k] >> 24
-                                        : words[k] & 0xffu;
+        const std::uint32_t alpha =
+            std::endian::native == std::endian::little ? words[k] >> 24 : words[k] & 0xffu;
         any |= std::uint32_t(alpha > std::uint32_t(kLastFailingAlpha));
     }
     return any != 0;

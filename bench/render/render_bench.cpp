@@ -263,7 +263,8 @@ int main(int argc, char** argv) {
                     raw += t2 - t1;
                 }
                 const double n = double(state.iterations());
-                const double engineMs = std::chrono::duration<double, std::milli>(engine).count() / n;
+                const double engineMs =
+                    std::chrono::duration<double, std::milli>(engine).count() / n;
                 const double rawMs = std::chrono::duration<double, std::milli>(raw).count() / n;
                 state.counters["engine_ms"] = engineMs;
                 state.counters["raw_ms"] = rawMs;

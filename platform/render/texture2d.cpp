@@ -83,8 +83,8 @@ void Texture2D::EnsurePixels() const {
 
 void Texture2D::PrepareAlphaMask() const {
     if (dropped_) return;
-    const bool opaque = std::all_of(pixels_.begin(), pixels_.end(),
-                                    [](Color32 c) { return c.a == 255; });
+    const bool opaque =
+        std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
     alpha_.clear();
     if (!opaque) {
         alpha_.resize(pixels_.size());

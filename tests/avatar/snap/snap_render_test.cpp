@@ -110,9 +110,9 @@ TEST_F(SnapRenderTest, SavedPictureIsShownAtOnceAndItsFileFollowsAfterTheSceneIs
     engine::Renderer::Current()->WaitForFileWrites();
     app.Step();  // the write's report
     EXPECT_EQ(AvatarSnap::LoadPNG(22), nullptr);
-    EXPECT_EQ(log->Count("Avatar snapshot not saved: cannot write " +
-                         fileOf("avatar_22.png").string()),
-              1);
+    EXPECT_EQ(
+        log->Count("Avatar snapshot not saved: cannot write " + fileOf("avatar_22.png").string()),
+        1);
 
     ASSERT_TRUE(AvatarSnap::SavePNG(21, *Solid(8, 8, kWhite)));
     const auto before = ReadAll(fileOf("avatar_21.png"));
