@@ -47,8 +47,7 @@ engine::Camera* AvatarSnap::SnapCamera() {
 void AvatarSnap::SnapToSave(bool bSave, std::int64_t aid) {
     std::shared_ptr<engine::Texture2D> texture = CropScreenshot(SnapCamera());
     if (!texture) return;
-    if (bSave) SavePNG(aid, *texture);
-    // The texture is released here; the file is what the towns read.
+    if (bSave) SavePNGLater(aid, texture);
 }
 
 std::shared_ptr<engine::Texture2D> AvatarSnap::CropScreenshot(engine::Camera* camera) {

@@ -42,6 +42,12 @@ public:
     // Writes `tex` as the avatar's PNG (atomically) and forgets its cached sprite. False (and
     // the old file kept) when it could not be written.
     static bool SavePNG(std::int64_t aid, const engine::Texture2D& tex);
+    // The same without the encode and the write in the frame: `tex` is the avatar's cached
+    // sprite at once (what the towns show), and the renderer's file writer writes it a few
+    // frames later, even if the scene changes meanwhile (quitting waits for it). A failed
+    // write is logged and the cached picture forgotten, so the old file shows again. Without
+    // a renderer it is written now.
+    static void SavePNGLater(std::int64_t aid, const std::shared_ptr<engine::Texture2D>& tex);
     // The avatar's snapshot as a sprite (whole image, pivot at the centre, 100 pixels per
     // unit), cached by aid; none for aid 0 or a missing or unusable file.
     static std::shared_ptr<engine::Sprite> LoadPNG(std::int64_t aid);

@@ -1,7 +1,9 @@
 #include "avatar/snap/snap_crop.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace avatarsnap {
@@ -22,6 +24,44 @@ inline bool Passes(const Color32& p) {
     return p.a > kLastFailingAlpha;
 }
 
+// The scans look at 16 pixels at a time without a branch (the compiler turns that into a few
+// vector compares), then find the exact pixel inside the block that has one: the empty part of
+// a render is read at about the speed of a copy instead of a pixel at a time.
+constexpr int kBlock = 16;
+
+inline bool AnyPasses(const Color32* block) {
+    std::uint32_t words[kBlock];
+    std::memcpy(words, block, sizeof(words));
+    std::uint32_t any = 0;
+    for (int k = 0; k < kBlock; ++k) {
+        // Alpha is the fourth byte: the word's top byte on a little-endian machine.
+        const std::uint32_t alpha =
+            std::endian::native == std::endian::little ? words[k] >> 24 : words[k] & 0xffu;
+        any |= std::uint32_t(alpha > std::uint32_t(kLastFailingAlpha));
+    }
+    return any != 0;
+}
+
+// The first x in [from, to) whose pixel passes, else `to`.
+int FirstPassing(const Color32* row, int from, int to) {
+    int x = from;
+    while (x + kBlock <= to && !AnyPasses(row + x)) x += kBlock;
+    for (; x < to; ++x) {
+        if (Passes(row[x])) return x;
+    }
+    return to;
+}
+
+// The last x in [from, to) whose pixel passes, else -1.
+int LastPassing(const Color32* row, int from, int to) {
+    int end = to;  // [from, end) is what is left to look at
+    while (end - kBlock >= from && !AnyPasses(row + end - kBlock)) end -= kBlock;
+    for (int x = end - 1; x >= from; --x) {
+        if (Passes(row[x])) return x;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::optional<OpaqueBounds> FindOpaqueBounds(std::span<const Color32> pixels, int width,
@@ -36,12 +76,10 @@ std::optional<OpaqueBounds> FindOpaqueBounds(std::span<const Color32> pixels, in
     for (int y = 0; y < height - 2; ++y) {
         const Color32* row = pixels.data() + size_t(y) * size_t(width);
         const int end = std::min(a, width - 2);
-        for (int x = 0; x < end; ++x) {
-            if (Passes(row[x])) {
-                a = x;
-                if (b == height) b = y;
-                break;
-            }
+        const int x = FirstPassing(row, 0, end);
+        if (x < end) {
+            a = x;
+            if (b == height) b = y;
         }
     }
     // Upper-right scan: x from width - 2 down to 1, y from height - 2 down to 1; each row
@@ -50,14 +88,15 @@ std::optional<OpaqueBounds> FindOpaqueBounds(std::span<const Color32> pixels, in
     bool foundTop = false;
     for (int y = height - 2; y >= 1; --y) {
         const Color32* row = pixels.data() + size_t(y) * size_t(width);
-        for (int x = width - 2; x > c; --x) {  // c >= 0, so x stays >= 1
-            if (Passes(row[x])) {
-                c = x;
-                if (!foundTop) {
-                    d = y;
-                    foundTop = true;
-                }
-                break;
+        // x from width - 2 down to c + 1 (c >= 0, so x stays >= 1). Rows below the bottom
+        // found above had nothing left of width - 2: only that last column can hold a hit.
+        const int from = y < b ? std::max(c + 1, width - 2) : c + 1;
+        const int x = LastPassing(row, from, width - 1);
+        if (x > c) {
+            c = x;
+            if (!foundTop) {
+                d = y;
+                foundTop = true;
             }
         }
     }
@@ -74,22 +113,27 @@ std::shared_ptr<engine::Texture2D> CropToOpaque(const engine::Texture2D& render)
     if (!bounds) return nullptr;
 
     const int outW = bounds->width(), outH = bounds->height();
-    std::vector<Color32> out(size_t(outW) * size_t(outH), Color32{0, 0, 0, 0});
     // Render pixel (x, y) goes to (x - left + margin, y - bottom + margin); only the part of
-    // the box inside the render is copied, a row at a time.
+    // the box inside the render is copied. The picture is written once, row after row: the
+    // margins outside the render transparent, the rest straight from the render.
     const int x0 = bounds->left - kCropMargin, y0 = bounds->bottom - kCropMargin;
     const int fromX = std::max(x0, 0), toX = std::min(bounds->right + kCropMargin, width);
     const int fromY = std::max(y0, 0), toY = std::min(bounds->top + kCropMargin, height);
-    if (fromX < toX) {
-        for (int y = fromY; y < toY; ++y) {
-            const Color32* src = source.data() + size_t(y) * size_t(width) + size_t(fromX);
-            Color32* dst = out.data() + size_t(y - y0) * size_t(outW) + size_t(fromX - x0);
-            std::copy(src, src + (toX - fromX), dst);
+    const Color32 clear{0, 0, 0, 0};
+    std::vector<Color32> out;
+    out.reserve(size_t(outW) * size_t(outH));
+    for (int y = y0; y < y0 + outH; ++y) {
+        if (y < fromY || y >= toY || fromX >= toX) {
+            out.insert(out.end(), size_t(outW), clear);
+            continue;
         }
+        const Color32* src = source.data() + size_t(y) * size_t(width) + size_t(fromX);
+        out.insert(out.end(), size_t(fromX - x0), clear);
+        out.insert(out.end(), src, src + (toX - fromX));
+        out.insert(out.end(), size_t(outW - (fromX - x0) - (toX - fromX)), clear);
     }
-    auto texture = std::make_shared<engine::Texture2D>(outW, outH);
-    texture->SetPixels32(out);
-    return texture;
+    // The rows are the texture's own: no second buffer, no second copy.
+    return engine::Texture2D::FromPixels(outW, outH, std::move(out));
 }
 
 }  // namespace avatarsnap

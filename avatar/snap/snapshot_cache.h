@@ -16,6 +16,8 @@ using SnapshotSprites = std::map<std::int64_t, std::shared_ptr<engine::Sprite>>;
 class SnapshotCache : public engine::Service {
 public:
     SnapshotSprites sprites;
+    // Snapshot files still being written, by aid.
+    std::map<std::int64_t, int> pendingWrites;
 
     // The App's cache, added on first use.
     static SnapshotCache& Of(engine::App& app);

@@ -1,11 +1,14 @@
 // Headless drawing of 100 rotated, scaled, translucent 256 x 256 sprites over a 1280 x 720
 // background: the engine's whole frame (scene walk, draw, present) against a hand-written
 // SDL loop that draws the same quads on the same renderer. Prints both and their ratio, and
-// what a frame costs when nothing moved (recorded and compared, not drawn).
+// what a frame costs when nothing moved (recorded and compared, not drawn). The interleaved
+// pairs time both sides in turn in the same loop, with the sprites on one texture and spread
+// over 16 (a texture change breaks a batch on both sides).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -31,14 +34,15 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSprites = 100;
 constexpr int kSpriteSide = 256;
+constexpr int kManyTextures = 16;
 
 struct Placement {
     float x, y, degrees, scale;
     Color tint;
 };
 
-// A soft-edged disc: every pixel of its rim is partly transparent.
-std::shared_ptr<Texture2D> Disc() {
+// A soft-edged disc: every pixel of its rim is partly transparent; `shade` tells copies apart.
+std::shared_ptr<Texture2D> Disc(int shade = 0) {
     auto t = std::make_shared<Texture2D>(kSpriteSide, kSpriteSide);
     const float c = kSpriteSide / 2.0f;
     for (int y = 0; y < kSpriteSide; ++y) {
@@ -46,7 +50,8 @@ std::shared_ptr<Texture2D> Disc() {
             float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
             float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f);
             t->SetPixel32(x, y,
-                          {255, std::uint8_t(128 + x / 2), std::uint8_t(y), std::uint8_t(a * 255)});
+                          {std::uint8_t(255 - shade * 8), std::uint8_t(128 + x / 2),
+                           std::uint8_t(y), std::uint8_t(a * 255)});
         }
     }
     t->Apply();
@@ -71,6 +76,10 @@ struct Bench {
     std::shared_ptr<Texture2D> disc = Disc();
     std::shared_ptr<Texture2D> background = Background();
     std::vector<Placement> placements;
+    std::vector<std::shared_ptr<Texture2D>> discs;         // the textures in use, by sprite
+    std::vector<std::shared_ptr<Texture2D>> discTextures;  // kManyTextures of them
+    std::vector<std::shared_ptr<Sprite>> discSprites;      // one per texture
+    std::vector<SpriteRenderer*> spriteRenderers;
     Transform* wiggle = nullptr;  // moved a hair every drawn frame, so each one is new
     int frames = 0;
 
@@ -100,10 +109,27 @@ struct Bench {
             auto* sr = o->AddComponent<SpriteRenderer>();
             sr->sprite = sprite;
             sr->color = p.tint;
+            spriteRenderers.push_back(sr);
             if (!wiggle) wiggle = o->transform();
+        }
+        discs.assign(kSprites, disc);
+        for (int i = 0; i < kManyTextures; ++i) {
+            auto t = i == 0 ? disc : Disc(i);
+            discTextures.push_back(t);
+            discSprites.push_back(
+                Sprite::Create(t, {0, 0, kSpriteSide, kSpriteSide}, {0.5f, 0.5f}, 1.0f));
         }
         app.Step();  // uploads and warms up
         return true;
+    }
+
+    // Sprite i drawn with texture i % count, on both sides.
+    void UseTextures(int count) {
+        for (int i = 0; i < kSprites; ++i) {
+            spriteRenderers[size_t(i)]->sprite = discSprites[size_t(i % count)];
+            discs[size_t(i)] = discTextures[size_t(i % count)];
+        }
+        app.Step();
     }
 
     // Waits for the GPU to finish the frame, so both loops pay for their pixels.
@@ -139,7 +165,17 @@ struct Bench {
         const float h = kSpriteSide / 2.0f;
         const float corner[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const Placement& p : placements) {
+        // One geometry call per run of sprites on the same texture, in drawing order.
+        auto flush = [&](const Texture2D* texture) {
+            if (indices.empty()) return;
+            SDL_RenderGeometry(r, texture->sdlTexture(), vertices.data(), int(vertices.size()),
+                               indices.data(), int(indices.size()));
+            vertices.clear();
+            indices.clear();
+        };
+        for (size_t i = 0; i < placements.size(); ++i) {
+            const Placement& p = placements[i];
+            if (i > 0 && discs[i] != discs[i - 1]) flush(discs[i - 1].get());
             const float rad = p.degrees * kDegToRad;
             const float c = std::cos(rad) * p.scale, s = std::sin(rad) * p.scale;
             const int base = int(vertices.size());
@@ -153,8 +189,7 @@ struct Bench {
             }
             for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }
-        SDL_RenderGeometry(r, disc->sdlTexture(), vertices.data(), int(vertices.size()),
-                           indices.data(), int(indices.size()));
+        flush(discs.back().get());
         SDL_RenderPresent(r);
         Sync();
     }
@@ -208,6 +243,42 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->Repetitions(3);
 
+    // Both sides in one loop, in turn, so they see the same machine state.
+    for (int textures : {1, kManyTextures}) {
+        benchmark::RegisterBenchmark(
+            ("InterleavedFrames/" + std::to_string(textures) + "_textures").c_str(),
+            [&bench, textures](benchmark::State& state) {
+                using Clock = std::chrono::steady_clock;
+                bench.UseTextures(textures);
+                bench.EngineFrame();
+                bench.RawFrame();
+                Clock::duration engine{}, raw{};
+                for (auto _ : state) {
+                    const auto t0 = Clock::now();
+                    bench.EngineFrame();
+                    const auto t1 = Clock::now();
+                    bench.RawFrame();
+                    const auto t2 = Clock::now();
+                    engine += t1 - t0;
+                    raw += t2 - t1;
+                }
+                const double n = double(state.iterations());
+                const double engineMs =
+                    std::chrono::duration<double, std::milli>(engine).count() / n;
+                const double rawMs = std::chrono::duration<double, std::milli>(raw).count() / n;
+                state.counters["engine_ms"] = engineMs;
+                state.counters["raw_ms"] = rawMs;
+                state.counters["geometry_calls"] = bench.renderer->stats().geometryCalls;
+                benchfig::Record("P1 frame of 100 sprites on " + std::to_string(textures) +
+                                     (textures == 1 ? " texture" : " textures") +
+                                     " at 1280x720 vs raw SDL geometry, interleaved",
+                                 engineMs, rawMs, "ms", "<= 1.2x");
+                bench.UseTextures(1);
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+
     benchmark::RegisterBenchmark("EngineStillFrame",
                                  [&](benchmark::State& state) {
                                      bench.EngineFrame();
@@ -231,8 +302,8 @@ int main(int argc, char** argv) {
                     engine->second / 1e6, raw->second / 1e6, engine->second / raw->second);
         benchfig::Record("P1 frame of 100 sprites at 1280x720 vs raw SDL geometry",
                          engine->second / 1e6, raw->second / 1e6, "ms", "<= 1.2x");
-        benchfig::PrintAll();
     }
+    benchfig::PrintAll();
     auto still = reporter.nsPerFrame.find("EngineStillFrame");
     if (still != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end()) {
         std::printf("a frame where nothing moved %.3f ms (%.1f%% of a drawn frame)\n",

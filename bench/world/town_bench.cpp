@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "avatar/snap/snapshot_file.h"
+#include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
@@ -439,18 +440,23 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b, const char* aim) {
+    auto ratio = [&](const char* a, const char* b, const char* aim, const char* figure) {
         const double x = reporter.Get(a), y = reporter.Get(b);
-        if (x > 0 && y > 0)
+        if (x > 0 && y > 0) {
             std::printf("%s %.3f ms, %s %.3f ms, ratio %.2f (aim: %s)\n", a, x / 1e6, b, y / 1e6,
                         x / y, aim);
+            benchfig::Record(figure, x / 1e6, y / 1e6, "ms", aim);
+        }
     };
-    ratio("TownFrame", "RawSdlTownFrame", "at most 1.30");
-    ratio("SaveTown", "RawSqliteUpsert", "at most 2");
+    ratio("TownFrame", "RawSdlTownFrame", "<= 1.2x",
+          "P1 town frame, 100 stickers and 3 avatars at 1280x720, vs raw SDL geometry");
+    ratio("SaveTown", "RawSqliteUpsert", "<= 2x",
+          "P7 saving a 100-object town vs a raw SQLite upsert of the same bytes");
     for (const char* pick : {"PickFrontHit", "PickThroughAll"}) {
         if (double ns = reporter.Get(pick))
             std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);
     }
+    benchfig::PrintAll();
     benchmark::Shutdown();
     return 0;
 }

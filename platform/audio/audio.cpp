@@ -66,7 +66,8 @@ bool Audio::Load(const std::filesystem::path& configFile) {
             why = "no file " + item.path + ".wav";
         } else if (!IsInsideFolder(root, file)) {
             why = "file outside the resource folder";
-        } else if (backend_->LoadClip(item.name, file, &why)) {
+        } else if (item.category == kCategoryBGM ? backend_->LoadMusicClip(item.name, file, &why)
+                                                 : backend_->LoadClip(item.name, file, &why)) {
             items_[item.name] = item;
             continue;
         }

@@ -17,6 +17,12 @@ public:
     // Prepares a clip from its WAV file. False (with the reason in `why`) when it cannot.
     virtual bool LoadClip(const std::string& clip, const std::filesystem::path& file,
                           std::string* why) = 0;
+    // The same for a clip played as music: a backend may stream it from the file instead of
+    // decoding it whole (it is still decoded, on first use, if played as an effect).
+    virtual bool LoadMusicClip(const std::string& clip, const std::filesystem::path& file,
+                               std::string* why) {
+        return LoadClip(clip, file, why);
+    }
     virtual void UnloadAll() = 0;
 
     // Effects: a clip may play several times at once; Stop ends every one of them.

@@ -1,8 +1,16 @@
 #pragma once
 // Sounds on a real audio device through SDL_mixer: channels for effects, one music stream.
+//
+// Loading a clip reads only its WAV header: effects are decoded on a worker thread of the
+// backend's own (or right away, on the main thread, when one is played before its turn), and
+// music streams from its file, so start-up does not wait for every sound to be decoded.
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -23,7 +31,14 @@ public:
     const char* name() const override { return "SDL_mixer"; }
     bool LoadClip(const std::string& clip, const std::filesystem::path& file,
                   std::string* why) override;
+    bool LoadMusicClip(const std::string& clip, const std::filesystem::path& file,
+                       std::string* why) override;
     void UnloadAll() override;
+
+    // Whether the clip's effect data is decoded by now (for tests and the start-up bench).
+    bool IsDecoded(const std::string& clip) const;
+    // Waits until the worker has nothing left to decode.
+    void WaitForDecodes();
 
     void Play(const std::string& clip, float volume, bool loop) override;
     void Stop(const std::string& clip) override;
@@ -39,15 +54,32 @@ public:
     void StopAll() override;
 
 private:
+    // Shared with the worker: its state and chunk are guarded by the backend's mutex.
     struct Clip {
+        enum class State { Waiting, Decoding, Ready, Failed };
+        State state = State::Waiting;
         Mix_Chunk* chunk = nullptr;
-        Mix_Music* music = nullptr;  // opened on first use as music
+        Mix_Music* music = nullptr;  // opened on first use as music (main thread only)
         std::filesystem::path file;
+        std::string error;
+        bool errorLogged = false;
     };
     SdlMixerBackend() = default;
+    bool AddClip(const std::string& clip, const std::filesystem::path& file, std::string* why,
+                 bool decodeSoon);
+    // The decoded effect, decoding it now if the worker has not got to it. Main thread.
+    Mix_Chunk* ChunkOf(const std::string& clip);
+    void WorkerLoop();
+    void StopWorker();
     bool ChannelPlays(int channel, const std::string& clip) const;
 
-    std::map<std::string, Clip> clips_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Clip>> queue_;
+    bool quit_ = false;
+    std::thread worker_;
+
+    std::map<std::string, std::shared_ptr<Clip>> clips_;
     std::vector<std::string> channelClip_ = std::vector<std::string>(kChannels);
     std::string music_;
 };

@@ -1,5 +1,10 @@
 #include "platform/render/render_loaders.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture2d.h"
@@ -18,12 +23,35 @@ bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std
     if (!DecodePng(files.bytes, image, error)) return false;
     out = Texture2D::FromImage(image);
     if (!out) error = "image has no pixels";
+    // Loaded pictures keep only their alpha once uploaded: worked out here, off the frame.
+    if (out) out->PrepareAlphaMask();
     return out != nullptr;
 }
 
 // What finishing the load sends to the GPU, for the catalogue's per-frame budget.
 std::size_t UploadBytes(const Texture2D& texture) {
     return std::size_t(texture.width()) * texture.height() * 4;
+}
+
+// A loaded picture is only drawn: its CPU pixels go once the GPU copy is made, and come back
+// from the same file if something asks for them (or the GPU copy is lost).
+void DropPixelsAfterUpload(Texture2D& texture, const std::filesystem::path& file) {
+    texture.SetReadable(false);
+    texture.SetPixelSource([file](std::vector<Color32>& pixels) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return false;
+        Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        RgbaImage image;
+        std::string error;
+        if (!DecodePng(bytes, image, error)) return false;
+        pixels.resize(size_t(image.width) * image.height);
+        const size_t pitch = size_t(image.width) * 4;
+        auto* dst = reinterpret_cast<std::uint8_t*>(pixels.data());
+        for (int y = 0; y < image.height; ++y) {
+            std::memcpy(dst + pitch * y, &image.pixels[pitch * (image.height - 1 - y)], pitch);
+        }
+        return true;
+    });
 }
 
 // Main thread: make the GPU copy now, so the first frame that draws it does not stall.
@@ -43,9 +71,10 @@ public:
         return DecodeResult::Of(std::move(texture), bytes);
     }
     std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
-                                  ResourceCatalogue&) const override {
+                                  ResourceCatalogue& catalogue) const override {
         auto texture = static_cast<DecodedValue<std::shared_ptr<Texture2D>>&>(decoded).value;
         texture->SetPath(path);
+        DropPixelsAfterUpload(*texture, catalogue.folder() / (path + ".png"));
         UploadIfRendering(*texture);
         return texture;
     }
@@ -77,9 +106,10 @@ public:
         return DecodeResult::Of(std::move(out), bytes);
     }
     std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
-                                  ResourceCatalogue&) const override {
+                                  ResourceCatalogue& catalogue) const override {
         auto& d = static_cast<DecodedValue<DecodedSprite>&>(decoded).value;
         d.texture->SetPath(path);
+        DropPixelsAfterUpload(*d.texture, catalogue.folder() / (path + ".png"));
         UploadIfRendering(*d.texture);
         const auto& s = d.settings;
         auto sprite = Sprite::Create(

@@ -108,6 +108,9 @@ public:
     // Blocks until every screenshot asked for is in its file (`done` still comes in the
     // frame loop). For tests and for quitting.
     void WaitForFileWrites();
+    // The thread that encodes and writes the screenshots, for other pictures to be written
+    // the same way (atomically, `done` from the frame loop, waited for on quitting).
+    PngFileWriter& fileWriter();
     // The next rendered frame, bottom row first, to `callback` before it is presented.
     void RequestReadback(std::function<void(const Texture2D& frame)> callback);
 
@@ -221,7 +224,6 @@ private:
     std::unordered_set<const Texture*> textures_;
     std::vector<Screenshot> screenshots_;
     std::vector<std::function<void(const Texture2D&)>> readbacks_;
-    PngFileWriter& fileWriter();
     std::unique_ptr<PngFileWriter> fileWriter_;  // made on the first screenshot
 };
 

@@ -82,5 +82,5 @@ bool WorldPick::IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 
     // itself would clamp it to the edge pixel).
     int px = static_cast<int>(x), py = static_cast<int>(y);
     if (px < 0 || py < 0 || px >= pixels->width() || py >= pixels->height()) return false;
-    return pixels->GetPixel32(px, py).a != 0;
+    return pixels->GetAlpha(px, py) != 0;
 }

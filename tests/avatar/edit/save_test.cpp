@@ -155,6 +155,8 @@ TEST_F(SaveWithSnapshot, SavingAnEditedAvatarOverwritesItsRecordAndReplacesItsPi
     EXPECT_EQ(SaveAvatarData::Instance()->CountAvatar(), 1);
     EXPECT_EQ(stored->pants, "body_002_pants_003,255/255/255");
     EXPECT_EQ(AvatarObjectBase::GetSpriteName(stored->body), "body_002");
+    // The picture is written off the frame; the scene may change meanwhile.
+    engine::Renderer::Current()->WaitForFileWrites();
     const std::string picture = Bytes(SnapshotFile(4));
     EXPECT_EQ(picture.substr(1, 3), "PNG");
     auto sprite = AvatarSnap::LoadPNG(4);

@@ -12,6 +12,7 @@
 #include "avatar/assembly/ui_sprite_pivot.h"
 #include "avatar/edit/avatar_manager.h"
 #include "avatar/snap/snapshot_file.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/pref_store.h"
 #include "tests/game/root_flow_fixture.h"
 
@@ -58,6 +59,8 @@ struct SavedAvatarFlow : testsupport::RootFlow {
         return prefs ? prefs->GetString("SaveAvatarData") : "";
     }
     std::string SnapshotBytes(std::int64_t aid) {
+        // The picture is written off the frame.
+        if (engine::Renderer* renderer = engine::Renderer::Current()) renderer->WaitForFileWrites();
         const auto path = avatarsnap::SnapshotPath(aid);
         std::ifstream in(path.value_or(std::filesystem::path()), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});

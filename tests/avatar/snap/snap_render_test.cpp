@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "avatar/snap/snapshot_file.h"
 #include "capture/main_camera_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/renderer.h"
@@ -92,6 +93,44 @@ TEST_F(SnapRenderTest, SavedSnapshotHugsTheDrawnSprites) {
     // Right of the box only x = right + 1 is copied: c - a + 4 columns from a - 2.
     EXPECT_EQ(pic.GetPixel32(pic.width() - 2, 2), kWhite);  // hand's lower-right pixel (x 731)
     EXPECT_EQ(pic.GetPixel32(pic.width() - 1, 2).a, 0);     // margin
+}
+
+// The encode and the write leave the frame: the towns see the new picture at once, a failed
+// write puts the picture on disk back, and the file follows even when the snapshot's scene is
+// gone by the time it is written.
+TEST_F(SnapRenderTest, SavedPictureIsShownAtOnceAndItsFileFollowsAfterTheSceneIsGone) {
+    BuildScene();
+    Draw("body", 100, 50, {0, 0, 0});
+    app.Step();
+
+    // A folder where the file goes: the write cannot happen.
+    std::filesystem::create_directories(fileOf("avatar_22.png") / "blocked");
+    snap->SnapToSave(true, 22);
+    ASSERT_NE(AvatarSnap::LoadPNG(22), nullptr);
+    engine::Renderer::Current()->WaitForFileWrites();
+    app.Step();  // the write's report
+    EXPECT_EQ(AvatarSnap::LoadPNG(22), nullptr);
+    EXPECT_EQ(
+        log->Count("Avatar snapshot not saved: cannot write " + fileOf("avatar_22.png").string()),
+        1);
+
+    ASSERT_TRUE(AvatarSnap::SavePNG(21, *Solid(8, 8, kWhite)));
+    const auto before = ReadAll(fileOf("avatar_21.png"));
+    snap->SnapToSave(true, 21);
+    auto shown = AvatarSnap::LoadPNG(21);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->rect().width, 561 - 462 + 4) << "the new picture, before its file is there";
+    engine::Destroy(snap->sceneObject());
+    app.Step();
+    engine::Renderer::Current()->WaitForFileWrites();
+    app.Step();
+    EXPECT_NE(ReadAll(fileOf("avatar_21.png")), before);
+    auto image = avatarsnap::ReadSnapshotImage(fileOf("avatar_21.png"));
+    ASSERT_TRUE(image.has_value());
+    auto written = Texture2D::FromImage(*image);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->pixels32(), shown->texture2D()->pixels32()) << "the file holds what shows";
+    EXPECT_EQ(log->Count("Avatar Save to Snap - " + fileOf("avatar_21.png").string()), 2);
 }
 
 TEST_F(SnapRenderTest, NothingOpaqueWritesNothingAndKeepsTheOldPicture) {

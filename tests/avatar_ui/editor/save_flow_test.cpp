@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "avatar/snap/snapshot_file.h"
+#include "platform/render/renderer.h"
 #include "tests/avatar_ui/editor/editor_fixture.h"
 
 namespace editortest {
@@ -66,6 +67,8 @@ TEST_P(SaveFlowTest, EachAnswerSavesOrLeavesAsItSays) {
     EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());
 
     ASSERT_EQ(StoredAvatarCount(), c.saved ? 1 : 0);
+    // The picture is written off the frame.
+    engine::Renderer::Current()->WaitForFileWrites();
     const auto snapshot = avatarsnap::SnapshotPath(1);
     ASSERT_TRUE(snapshot.has_value());
     EXPECT_EQ(std::filesystem::exists(*snapshot), c.saved);

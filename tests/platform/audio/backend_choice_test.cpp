@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_backend_choice.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/silent_audio_backend.h"
@@ -71,6 +72,47 @@ TEST(SdlMixerBackend, PlaysStopsAndReportsOnTheDummyDevice) {
     EXPECT_FALSE(mixer->IsMusicPlaying());
     mixer->Play("unknown", 1, false);
     EXPECT_FALSE(mixer->IsPlaying("unknown"));
+}
+
+// Effects decode on the backend's worker, music is only opened to stream, and a clip played
+// before its turn (or a music clip played as an effect) is decoded there and then.
+TEST(SdlMixerBackend, EffectsDecodeOnItsWorkerAndMusicStreams) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    App app;
+    AudioFolder folder;
+    folder.Sound("fx_a", 0.5);
+    folder.Sound("fx_b", 0.5);
+    folder.Sound("bgm", 20);
+    folder.WriteText("audio.json", R"({"items": [
+        {"name": "fx_a", "path": "audio/fx_a", "category": "FX"},
+        {"name": "fx_b", "path": "audio/fx_b", "category": "FX"},
+        {"name": "bgm", "path": "audio/bgm", "category": "BGM", "loop": true}]})");
+    std::string why;
+    auto opened = SdlMixerBackend::Open(&why);
+    if (!opened) GTEST_SKIP() << "no audio device here: " << why;
+    SdlMixerBackend* mixer = opened.get();
+    Audio audio(std::move(opened));
+    ASSERT_TRUE(audio.Load(folder.config()));
+    audio.Play("fx_a");  // maybe before the worker got to it
+    EXPECT_TRUE(audio.IsPlaying("fx_a"));
+    mixer->WaitForDecodes();
+    EXPECT_TRUE(mixer->IsDecoded("fx_a"));
+    EXPECT_TRUE(mixer->IsDecoded("fx_b"));
+    EXPECT_FALSE(mixer->IsDecoded("bgm")) << "music is streamed, not decoded";
+
+    audio.PlayMusic("bgm");
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_TRUE(mixer->IsMusicPlaying());
+    EXPECT_FALSE(mixer->IsDecoded("bgm"));
+    audio.Play("bgm");
+    EXPECT_TRUE(mixer->IsDecoded("bgm"));
+    EXPECT_TRUE(mixer->IsPlaying("bgm"));
+
+    // Loading again replaces every clip, with none lost or left decoding.
+    ASSERT_TRUE(audio.Load(folder.config()));
+    audio.Play("fx_b");
+    EXPECT_TRUE(audio.IsPlaying("fx_b"));
+    EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
 }  // namespace

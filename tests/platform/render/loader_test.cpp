@@ -122,4 +122,84 @@ TEST_F(RenderLoaders, TextureLoadsWithPixelsAndName) {
     EXPECT_EQ(texture->GetPixel32(0, 3), kBlue);
 }
 
+TEST_F(RenderLoaders, LoadedPicturesKeepOnlyTheirAlphaOnceUploaded) {
+    auto picture = QuadrantTexture(8, 6);
+    picture->SetPixel32(1, 1, Color32{9, 9, 9, 0});
+    picture->SetPixel32(6, 4, Color32{9, 9, 9, 128});
+    Write("ui/pic.png", picture->EncodeToPNG());
+    Write("ui/spr.png", picture->EncodeToPNG());
+    auto texture = catalogue->Load<Texture2D>("ui/pic");
+    auto sprite = catalogue->Load<Sprite>("ui/spr");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(sprite, nullptr);
+    for (Texture2D* t : {texture.get(), sprite->texture2D()}) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->holdsPixels()) << t->name() << ": pixels freed after the upload";
+        EXPECT_EQ(t->GetAlpha(1, 1), 0) << t->name();
+        EXPECT_EQ(t->GetAlpha(6, 4), 128) << t->name();
+        EXPECT_EQ(t->GetAlpha(0, 0), 255) << t->name();
+        EXPECT_FALSE(t->holdsPixels()) << t->name() << ": alpha answered without the pixels";
+        // Colour is read from the file again, only when asked for.
+        EXPECT_EQ(t->GetPixel32(6, 4), (Color32{9, 9, 9, 128})) << t->name();
+        EXPECT_EQ(t->GetPixel32(7, 0), kGreen) << t->name();
+        EXPECT_TRUE(t->holdsPixels()) << t->name();
+    }
+
+    Write("ui/opaque.png", QuadrantTexture(8, 6)->EncodeToPNG());
+    auto opaque = catalogue->Load<Texture2D>("ui/opaque");
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_FALSE(opaque->holdsPixels());
+    EXPECT_EQ(opaque->GetAlpha(3, 3), 255);
+}
+
+TEST_F(RenderLoaders, ReadableTexturesKeepTheirPixelsAndALostGpuCopyComesBackFromTheFile) {
+    auto made = SolidTexture(4, 4, kGreen);
+    ASSERT_NE(made->sdlTextureFor(*renderer), nullptr);
+    EXPECT_TRUE(made->holdsPixels()) << "a texture made in code stays readable";
+    EXPECT_EQ(made->GetPixel32(3, 3), kGreen);
+
+    Write("ui/block.png", SolidTexture(10, 10, kBlue)->EncodeToPNG());
+    Write("ui/block.sprite.json", R"({"ppu": 1})");
+    auto sprite = catalogue->Load<Sprite>("ui/block");
+    ASSERT_NE(sprite, nullptr);
+    Texture2D& texture = *sprite->texture2D();
+    ASSERT_FALSE(texture.holdsPixels());
+    texture.ReleaseGpu();  // as when the renderer goes away
+    AddCamera();
+    AddSprite(sprite);
+    EXPECT_TRUE(Near(At(*Frame(), 0, 0), kBlue)) << "GPU copy made again from the file";
+    EXPECT_FALSE(texture.holdsPixels()) << "and the pixels freed again";
+
+    // Asked to stay readable, a write then upload keeps them.
+    texture.SetReadable(true);
+    texture.SetPixel32(0, 0, kRed);
+    texture.Apply();
+    ASSERT_NE(texture.sdlTextureFor(*renderer), nullptr);
+    EXPECT_TRUE(texture.holdsPixels());
+    EXPECT_EQ(texture.GetPixel32(0, 0), kRed);
+    EXPECT_EQ(texture.GetPixel32(9, 9), kBlue);
+
+    // An alpha worked out ahead (as the decode worker does) follows later writes.
+    auto ahead = SolidTexture(4, 4, kGreen);
+    ahead->SetReadable(false);
+    ahead->PrepareAlphaMask();
+    ahead->SetPixel32(1, 2, Color32{1, 2, 3, 7});
+    ahead->Apply();
+    ASSERT_NE(ahead->sdlTextureFor(*renderer), nullptr);
+    EXPECT_FALSE(ahead->holdsPixels());
+    EXPECT_EQ(ahead->GetAlpha(1, 2), 7);
+    EXPECT_EQ(ahead->GetAlpha(0, 0), 255);
+}
+
+TEST_F(RenderLoaders, PixelsThatCannotBeReadAgainAreTransparentAndSaySo) {
+    Write("ui/gone.png", SolidTexture(5, 5, kYellow)->EncodeToPNG());
+    auto texture = catalogue->Load<Texture2D>("ui/gone");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_FALSE(texture->holdsPixels());
+    std::filesystem::remove(folder / "ui/gone.png");
+    EXPECT_EQ(texture->GetAlpha(2, 2), 255) << "the kept alpha needs no file";
+    EXPECT_EQ(texture->GetPixel32(2, 2), (Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(Logged("gone"));
+}
+
 }  // namespace

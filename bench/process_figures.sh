@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Whole-program figures, each against a bare SDL program (bench_bare_sdl) or an earlier point
+# of the same run, printed as figure lines for scripts/bench:
+#   P3 cold start to the first interactive world frame (btn_to_avatar there, the app idle), headless,
+#      and in a window when an X display or Xvfb is there; process start to exit, best of RUNS
+#   P6 peak RSS after 10,000 headless frames against after 600
+#   P9 idle world in a window against the bare window clearing once a second (share of a core)
+#
+#   bench/process_figures.sh [build/bin]
+#   RUNS=5 MEASURE_S=10 SKIP_WINDOW=1 bench/process_figures.sh
+set -euo pipefail
+BIN=${1:-build/bin}
+RUNS=${RUNS:-5}
+MEASURE_S=${MEASURE_S:-10}
+SETTLE_S=${SETTLE_S:-8}
+DISPLAY_NUMBER=${DISPLAY_NUMBER:-93}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+GAME="$BIN/tavotown"
+BARE="$BIN/bench_bare_sdl"
+work=$(mktemp -d)
+xvfb_pid=""
+bg_pid=""
+cleanup() {
+    [[ -n "$bg_pid" ]] && kill "$bg_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The world's button present and nothing loading, fading or changing scene any more.
+printf 'wait-until-object btn_to_avatar 3000\nwait-until-idle 3000\nquit\n' >"$work/to_world.script"
+
+# Seconds of wall time of one command, through python for a clock finer than bash's.
+seconds_of() {
+    python3 - "$@" <<'PY'
+import subprocess, sys, time
+t = time.perf_counter()
+r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+d = time.perf_counter() - t
+print(f"{d:.4f}" if r.returncode == 0 else "fail")
+PY
+}
+# Peak RSS in KB of one command.
+peak_kb() {
+    python3 - "$@" <<'PY'
+import resource, subprocess, sys
+r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss if r.returncode == 0 else "fail")
+PY
+}
+best_of() {  # best_of CMD...: the least of RUNS wall times, each with its own data folder
+    local best="" t i
+    for ((i = 0; i < RUNS; ++i)); do
+        rm -rf "$work/data"
+        t=$(seconds_of "$@")
+        [[ "$t" == fail ]] && { echo fail; return; }
+        if [[ -z "$best" ]] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
+    done
+    echo "$best"
+}
+figure() {  # figure NAME OURS FLOOR UNIT AIM
+    if [[ "$2" == fail || "$3" == fail ]]; then
+        echo "figure | $1 | failed | | |"
+        return
+    fi
+    awk -v n="$1" -v o="$2" -v f="$3" -v u="$4" -v a="$5" \
+        'BEGIN { r = f > 0 ? sprintf("%.2f", o / f) : "- (floor 0)"
+                 printf "figure | %s | %.3f %s | %.3f %s | %s | %s\n", n, o, u, f, u, r, a }'
+}
+
+# P3 headless.
+ours=$(SDL_VIDEODRIVER=offscreen best_of "$GAME" --headless --size 1280x720 \
+    --script "$work/to_world.script" --data-dir "$work/data")
+floor=$(SDL_VIDEODRIVER=offscreen best_of "$BARE" start 1280 720)
+figure "P3 cold start to the interactive world, headless, vs bare SDL start" \
+    "$(awk -v s="$ours" 'BEGIN { print s * 1000 }')" "$(awk -v s="$floor" 'BEGIN { print s * 1000 }')" ms "<= 1.5x"
+
+# P6 frames: peak RSS of 10,000 headless frames against 600.
+rm -rf "$work/data"
+short=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 600 --data-dir "$work/data")
+rm -rf "$work/data"
+long=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 10000 --data-dir "$work/data")
+figure "P6 peak RSS after 10000 headless frames vs after 600" \
+    "$(awk -v k="$long" 'BEGIN { print k / 1024 }')" "$(awk -v k="$short" 'BEGIN { print k / 1024 }')" MB "<= 1.1x"
+
+# In a window: an X display, or Xvfb when none answers.
+[[ -n "${SKIP_WINDOW:-}" ]] && exit 0
+if [[ -z "${DISPLAY:-}" ]] || ! xdpyinfo >/dev/null 2>&1; then
+    command -v Xvfb >/dev/null || exit 0
+    export DISPLAY=":$DISPLAY_NUMBER"
+    Xvfb "$DISPLAY" -screen 0 1280x720x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 1
+fi
+unset SDL_VIDEODRIVER
+
+ours=$(best_of "$GAME" --size 1280x720 --script "$work/to_world.script" --data-dir "$work/data")
+floor=$(best_of "$BARE" start 1280 720)
+figure "P3 cold start to the interactive world, in a window (Xvfb), vs bare SDL start" \
+    "$(awk -v s="$ours" 'BEGIN { print s * 1000 }')" "$(awk -v s="$floor" 'BEGIN { print s * 1000 }')" ms "<= 2x"
+
+# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat).
+cpu_ticks() {
+    local stat
+    stat=$(<"/proc/$1/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $((${12} + ${13}))
+}
+core_share() {  # core_share CMD...: percent of one core, started in the background
+    "$@" >/dev/null 2>&1 &
+    bg_pid=$!
+    sleep "$SETTLE_S"
+    if ! kill -0 "$bg_pid" 2>/dev/null; then echo fail; bg_pid=""; return; fi
+    local before after
+    before=$(cpu_ticks "$bg_pid")
+    sleep "$MEASURE_S"
+    after=$(cpu_ticks "$bg_pid")
+    kill "$bg_pid" 2>/dev/null || true
+    wait "$bg_pid" 2>/dev/null || true
+    bg_pid=""
+    awk -v d=$((after - before)) -v t="$(getconf CLK_TCK)" -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s }'
+}
+rm -rf "$work/data"
+ours=$(core_share "$GAME" --size 1280x720 --data-dir "$work/data")
+floor=$(core_share "$BARE" idle 1280 720 $((SETTLE_S + MEASURE_S + 5)))
+figure "P9 idle world in a window (Xvfb) vs a window clearing once a second" "$ours" "$floor" \
+    "% of a core" "<= 1.5x"
