@@ -46,14 +46,14 @@ void AdsManager::OnButtonShowRewardedVideo(AdResultCallback handle) {
     bool shown = m_primary_ad && m_primary_ad->ShowRewardAd(handle);
     if (!shown) shown = m_video_ad && m_video_ad->ShowRewardedVideo(handle);
     if (shown) {
-        SaveUserData::Instance()->debug_count_rewardedvideo++;
+        SaveUserData::CountUp(SaveUserData::Instance()->debug_count_rewardedvideo);
     } else if (handle) {
         handle(AdShowResult::Failed);
     }
 }
 
 void AdsManager::OnButtonShowVideo(AdResultCallback handle) {
-    SaveUserData::Instance()->debug_count_video++;
+    SaveUserData::CountUp(SaveUserData::Instance()->debug_count_video);
     StartInterstitial([self = engine::Ref<AdsManager>(this), handle](bool completed) {
         if (completed) {
             // Reported when the interstitial goes on screen, not when it is closed.
@@ -66,7 +66,7 @@ void AdsManager::OnButtonShowVideo(AdResultCallback handle) {
 }
 
 void AdsManager::OnButtonShowInterstitial() {
-    SaveUserData::Instance()->debug_count_Interstitial++;
+    SaveUserData::CountUp(SaveUserData::Instance()->debug_count_Interstitial);
     StartInterstitial([self = engine::Ref<AdsManager>(this)](bool completed) {
         if (!completed && self && self->m_video_ad) self->m_video_ad->ShowVideo();
     });

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/script_runner.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/log.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input_source.h"
@@ -42,17 +44,33 @@ private:
     engine::SdlInputSource sdl_;
 };
 
+// A line about the script on the terminal; the script's own bytes are shown escaped, so a
+// hostile file cannot drive the terminal.
+void ScriptLine(const std::string& text) {
+    const std::string shown = engine::EscapeControlCharacters(text);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
 bool ReadScript(const std::string& file, ParsedScript& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        ScriptLine("tavotown: cannot read script " + file + ": it is a folder");
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "tavotown: cannot read script %s\n", file.c_str());
+        ScriptLine("tavotown: cannot read script " + file);
         return false;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        ScriptLine("tavotown: cannot read script " + file);
+        return false;
+    }
     out = ParseScript(text.str());
     if (!out.ok()) {
-        std::fprintf(stderr, "script %s\n", out.error.c_str());
+        ScriptLine("script " + out.error);
         return false;
     }
     return true;

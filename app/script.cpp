@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace app {
 
@@ -58,7 +59,10 @@ std::string AfterWords(const std::string& line, size_t n) {
 
 ParsedScript ParseScript(const std::string& source) {
     ParsedScript result;
-    std::istringstream in(source);
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size())
+                                                             : source);
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& why) {

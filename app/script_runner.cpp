@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "app/scroll_to.h"
 #include "app/widget_state.h"
 #include "platform/core/busy.h"
+#include "platform/core/log.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -33,6 +36,14 @@ const char* VerbOf(ScriptOp op) {
             return "drag-object";
         case ScriptOp::ScrollTo:
             return "scroll-to";
+        case ScriptOp::Tap:
+            return "tap";
+        case ScriptOp::Press:
+            return "press";
+        case ScriptOp::Move:
+            return "move";
+        case ScriptOp::Drag:
+            return "drag";
         default:
             return "";
     }
@@ -81,7 +92,9 @@ bool ScriptRunner::InputSettled() const {
 
 void ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& why) {
     failure_ = "script line " + std::to_string(cmd.line) + ": " + why;
-    std::fprintf(stderr, "%s\n", failure_.c_str());
+    // Names come from the script's bytes: shown escaped, as the log shows them.
+    const std::string shown = engine::EscapeControlCharacters(failure_);
+    std::fprintf(stderr, "%s\n", shown.c_str());
     engine::App::Current().Quit();
 }
 
@@ -116,6 +129,7 @@ bool ScriptRunner::Advance(const ScriptCommand& cmd) {
         case ScriptOp::Press:
         case ScriptOp::Move:
         case ScriptOp::Release:
+            if (starting && !OnScreen(cmd)) return true;
             if (starting) {
                 float x = cmd.args.empty() ? 0 : cmd.args[0];
                 float y = cmd.args.size() < 2 ? 0 : cmd.args[1];
@@ -127,6 +141,7 @@ bool ScriptRunner::Advance(const ScriptCommand& cmd) {
             return !starting && InputSettled();
 
         case ScriptOp::Drag:
+            if (starting && !OnScreen(cmd)) return true;
             if (starting) {
                 dragFrom_ = {cmd.args[0], cmd.args[1]};
                 dragTo_ = {cmd.args[2], cmd.args[3]};
@@ -183,6 +198,19 @@ bool ScriptRunner::Advance(const ScriptCommand& cmd) {
         case ScriptOp::Quit:
             engine::App::Current().Quit();
             return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::OnScreen(const ScriptCommand& cmd) {
+    // A finger cannot touch outside the screen; a script that does has the wrong size in mind.
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    for (size_t i = 0; i + 1 < cmd.args.size(); i += 2) {
+        const float x = cmd.args[i], y = cmd.args[i + 1];
+        if (x < 0 || y < 0 || x >= static_cast<float>(w) || y >= static_cast<float>(h)) {
+            Fail(cmd, fmt::format("{} {} {}: off the screen ({}x{})", VerbOf(cmd.op), x, y, w, h));
+            return false;
+        }
     }
     return true;
 }

@@ -38,6 +38,8 @@ private:
     bool Advance(const ScriptCommand& cmd);
     bool InputSettled() const;
     void Fail(const ScriptCommand& cmd, const std::string& why);
+    // False (and the command failed) when one of its points lies off the screen.
+    bool OnScreen(const ScriptCommand& cmd);
     // An object command's wait: true once the object is actionable (`point_` holds its
     // centre); fails the command after its limit.
     bool WaitActionable(const ScriptCommand& cmd, const std::string& verb);

@@ -11,10 +11,12 @@
 #include "kit/resources_ex.h"
 #include "kit/tavo_message_box.h"
 #include "platform/core/app.h"
+#include "platform/core/busy.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
+#include "platform/storage/storage_trouble.h"
 #include "platform/ui/input_field.h"
 #include "shell/popups/popup_manager.h"
 #include "userdata/action_event.h"
@@ -86,7 +88,7 @@ void main::Awake() {
 
 void main::InitializeUsageTracking() {
     if (SaveUserData* data = SaveUserData::Instance()) {
-        data->debug_count_visit += 1;
+        SaveUserData::CountUp(data->debug_count_visit);
         data->SaveFile();
     }
     if (engine::Analytics* analytics = engine::Analytics::Current()) {
@@ -147,9 +149,23 @@ void main::Update() {
     app.settings().renderFrameInterval = touching ? 1 : 2;
 
     if (input->GetMouseButtonUp(0)) {
-        if (SaveUserData* data = SaveUserData::Instance()) data->debug_count_click += 1;
+        if (SaveUserData* data = SaveUserData::Instance())
+            SaveUserData::CountUp(data->debug_count_click);
     }
     if (BackKeyWentDown()) BackKey();
+    TellStorageTrouble();
+}
+
+void main::TellStorageTrouble() {
+    auto* trouble = engine::App::Current().Get<engine::StorageTrouble>();
+    if (!trouble || !trouble->HasUnshown() || IsChangeScene || Tavokit::TavoMessageBox::IsShow())
+        return;
+    // Told once things have settled, so a scene change does not take the message away.
+    if (!engine::CollectBusy(engine::App::Current()).empty()) return;
+    if (std::optional<engine::StorageTroubleKind> kind = trouble->TakeUnshown()) {
+        Tavokit::TavoMessageBox::Show(Tavokit::TavoMessageBox::ButtonType::OK, "FAILED",
+                                      engine::StorageTrouble::MessageFor(*kind), nullptr);
+    }
 }
 
 bool main::BackKeyWentDown() {

@@ -46,4 +46,6 @@ protected:
 private:
     void BackKey();
     static bool BackKeyWentDown();
+    // Tells the player, in a message box, when their data cannot be kept or was set aside.
+    void TellStorageTrouble();
 };

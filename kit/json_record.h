@@ -14,7 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +80,46 @@ K TextToKey(const std::string& s) {
     }
 }
 
+// A stored number that does not fit its member is unreadable text, not a silently wrapped or
+// truncated value (2^32 would read as 0, 1e30 has no int at all).
+template <class T>
+T CheckedInteger(const Json& j) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_boolean()) return static_cast<T>(j.get<bool>() ? 1 : 0);
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(Limits::max()))
+            throw std::out_of_range("number out of range: " + j.dump());
+        return static_cast<T>(v);
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if (v < static_cast<std::int64_t>(Limits::min()) ||
+            (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())))
+            throw std::out_of_range("number out of range: " + j.dump());
+        return static_cast<T>(v);
+    }
+    if (j.is_number_float()) {
+        // Bounds as doubles: max() + 1 is a power of two and exact, min() is exact.
+        double d = j.get<double>();
+        const double upper = 2.0 * static_cast<double>(Limits::max() / 2 + 1);
+        if (!(d >= static_cast<double>(Limits::min()) && d < upper))
+            throw std::out_of_range("number out of range: " + j.dump());
+        return static_cast<T>(d);
+    }
+    throw std::invalid_argument("expected a number: " + j.dump());
+}
+
+template <class T>
+T CheckedFloat(const Json& j) {
+    if (j.is_boolean()) return static_cast<T>(j.get<bool>() ? 1 : 0);
+    if (!j.is_number()) throw std::invalid_argument("expected a number: " + j.dump());
+    double d = j.get<double>();
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        throw std::out_of_range("number out of range: " + j.dump());
+    return static_cast<T>(d);
+}
+
 template <class T>
 Json ToJson(const T& v) {
     if constexpr (Record<T>) {
@@ -118,7 +161,11 @@ void FromJson(const Json& j, T& out) {
         if (!j.is_object()) throw std::invalid_argument("expected an object");
         TavoJsonRead(j, out);
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(CheckedInteger<std::underlying_type_t<T>>(j));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        out = CheckedInteger<T>(j);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out = CheckedFloat<T>(j);
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) throw std::invalid_argument("expected an array");
         out.clear();
@@ -180,10 +227,10 @@ std::optional<T> FromJsonText(const std::string& text, std::string* error = null
 #define TAVO_JSON_WRITE_ONE(m) ::Tavokit::json_detail::WriteMember(j, #m, v.m);
 #define TAVO_JSON_READ_ONE(m) ::Tavokit::json_detail::ReadMember(j, #m, v.m);
 // Declares the record's members, in order, once.
-#define TAVO_JSON_RECORD(Type, ...)                                                  \
-    friend void TavoJsonWrite(::Tavokit::Json& j, const Type& v) {                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVO_JSON_WRITE_ONE, __VA_ARGS__))  \
-    }                                                                                \
-    friend void TavoJsonRead(const ::Tavokit::Json& j, Type& v) {                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVO_JSON_READ_ONE, __VA_ARGS__))   \
+#define TAVO_JSON_RECORD(Type, ...)                                                 \
+    friend void TavoJsonWrite(::Tavokit::Json& j, const Type& v) {                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVO_JSON_WRITE_ONE, __VA_ARGS__)) \
+    }                                                                               \
+    friend void TavoJsonRead(const ::Tavokit::Json& j, Type& v) {                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TAVO_JSON_READ_ONE, __VA_ARGS__))  \
     }

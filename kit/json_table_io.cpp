@@ -10,12 +10,19 @@
 #include "platform/core/log.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/pref_store.h"
+#include "platform/storage/storage_trouble.h"
 
 namespace Tavokit::table_io {
 
-void Error(const std::string& text) { engine::LogError(text); }
-void Warning(const std::string& text) { engine::LogWarning(text); }
-void Info(const std::string& text) { engine::LogInfo(text); }
+void Error(const std::string& text) {
+    engine::LogError(text);
+}
+void Warning(const std::string& text) {
+    engine::LogWarning(text);
+}
+void Info(const std::string& text) {
+    engine::LogInfo(text);
+}
 
 bool HasStoredKey(const std::string& key) {
     engine::PrefStore* store = engine::PrefStore::Current();
@@ -37,13 +44,10 @@ void KeepCorruptAside(const std::string& key, const std::string& text) {
     if (!store) return;
     // Never overwrite an earlier copy: each bad text gets a key of its own. A table that is not
     // saved again stays bad across launches; its text is kept once, not once per launch.
-    std::string aside = key + ".corrupt";
-    for (int n = 2; store->HasKey(aside); ++n) {
-        if (store->GetString(aside) == text) return;
-        aside = key + ".corrupt." + std::to_string(n);
-    }
-    store->SetString(aside, text);
-    Error("Kept unreadable table text aside under " + aside);
+    std::string aside = engine::KeepAsideNumbered(*store, key, text);
+    if (aside.empty()) return;
+    engine::StorageTrouble::Raise(engine::StorageTroubleKind::KeptAside,
+                                  "Kept unreadable table text aside under " + aside);
 }
 
 std::string PersistentTablesDir() {
@@ -51,7 +55,8 @@ std::string PersistentTablesDir() {
     return folders ? (folders->persistentData() / "Tables").string() : std::string("Tables");
 }
 
-bool WriteTextFile(const std::string& folder, const std::string& filename, const std::string& text) {
+bool WriteTextFile(const std::string& folder, const std::string& filename,
+                   const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path file = std::filesystem::path(folder) / filename;

@@ -32,6 +32,8 @@ public:
         auto it = resourceCache.find(path);
         if (it == resourceCache.end()) {
             it = resourceCache.emplace(path, Entry{LoadFromEngine<T>(path), typeid(T)}).first;
+            // Said once, here, where a screen asked for it: otherwise a button just vanishes.
+            if (!it->second.object) LogMissing(path);
         }
         const Entry& entry = it->second;
         if (!entry.object) return nullptr;
@@ -49,6 +51,8 @@ private:
         std::shared_ptr<void> object;  // empty: looked for, not found
         std::type_index type;
     };
+
+    static void LogMissing(const std::string& path);
 
     template <class T>
     static std::shared_ptr<void> LoadFromEngine(const std::string& path) {

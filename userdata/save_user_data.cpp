@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "platform/core/log.h"
 #include "userdata/action_event.h"
 
@@ -24,4 +26,8 @@ void SaveUserData::PurchaseItem(const std::string& key, const std::string& item)
 void SaveUserData::SaveFile() {
     engine::LogInfo("Save UserData");
     Save();
+}
+
+void SaveUserData::CountUp(int& counter) {
+    if (counter < std::numeric_limits<int>::max()) ++counter;
 }

@@ -32,4 +32,6 @@ public:
     // Appends `item` to the set's unlocked names and sends the usage event; does not save.
     void PurchaseItem(const std::string& key, const std::string& item);
     void SaveFile();
+    // Adds one to a usage counter; a counter at the top of its range stays there.
+    static void CountUp(int& counter);
 };

@@ -55,6 +55,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
+void Log::WriteAlways(LogLevel level, std::string_view text) {
+    for (auto& e : sinks_) e.sink->Write(level, text);
+}
+
 static void WriteCurrent(LogLevel level, std::string_view text) {
     if (App* app = App::TryCurrent()) {
         app->log().Write(level, text);

@@ -54,6 +54,8 @@ public:
     void PinOn(bool pinned) { pinnedOn_ = pinned; }
 
     void Write(LogLevel level, std::string_view text);
+    // Every sink hears it, switch or not: for what the player must not miss (their data).
+    void WriteAlways(LogLevel level, std::string_view text);
 
 private:
     struct Entry {

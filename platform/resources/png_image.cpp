@@ -24,6 +24,24 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Every chunk must end inside the file. Given a chunk longer than the bytes left, the PNG reader
+// waits for the rest of its data and can spin for minutes on a file of a few hundred bytes.
+bool ChunksFit(std::span<const std::uint8_t> bytes, std::string& error) {
+    size_t at = sizeof kSignature;
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) {
+            error = "cannot decode PNG: chunk " +
+                    std::string(reinterpret_cast<const char*>(bytes.data()) + at + 4, 4) +
+                    " runs past the end of the file";
+            return false;
+        }
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + size_t(length);
+    }
+    return true;  // a file cut between chunks: the reader itself says what is missing
+}
+
 }  // namespace
 
 bool ReadPngSize(std::span<const std::uint8_t> bytes, PngSize& size, std::string& error) {
@@ -54,6 +72,7 @@ bool ReadPngSize(std::span<const std::uint8_t> bytes, PngSize& size, std::string
 bool DecodePng(std::span<const std::uint8_t> bytes, RgbaImage& image, std::string& error) {
     PngSize size;
     if (!ReadPngSize(bytes, size, error)) return false;
+    if (!ChunksFit(bytes, error)) return false;
     // SDL takes the length as an int.
     if (bytes.size() > size_t(INT32_MAX)) {
         error = "PNG file too large";

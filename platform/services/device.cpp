@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/services/json_lines.h"
 #include "platform/storage/pref_store.h"
+#include "platform/storage/storage_trouble.h"
 
 namespace engine {
 
@@ -69,8 +70,10 @@ const std::string& Device::deviceUniqueIdentifier() {
             id_ = stored;
             return id_;
         }
-        LogError("device: the stored identifier is not readable; it is kept aside");
-        store->SetString(std::string(kIdentifierKey) + ".corrupt", stored);
+        // Numbered like the tables' copies, so a second bad start keeps the first copy too.
+        std::string aside = KeepAsideNumbered(*store, kIdentifierKey, stored);
+        LogError("device: the stored identifier is not readable; it is kept aside" +
+                 (aside.empty() ? std::string() : " under " + aside));
     }
     id_ = NewIdentifier();
     if (store) store->SetString(kIdentifierKey, id_);

@@ -11,6 +11,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/prefs_file_check.h"
 #include "platform/storage/prefs_schema.h"
+#include "platform/storage/storage_trouble.h"
 
 namespace engine {
 
@@ -57,8 +58,9 @@ bool BindText(sqlite3_stmt* s, int index, const std::string& text) {
     // SQLITE_STATIC: the text outlives the step, which happens before the caller returns.
     int rc = sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) return true;
-    LogError(std::string("preference text of ") + std::to_string(text.size()) +
-             " bytes refused: " + sqlite3_errstr(rc));
+    StorageTrouble::Raise(StorageTroubleKind::CannotSave,
+                          std::string("preference text of ") + std::to_string(text.size()) +
+                              " bytes refused: " + sqlite3_errstr(rc));
     return false;
 }
 
@@ -74,16 +76,21 @@ void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* s) const {
 SqlitePrefStore::SqlitePrefStore(const fs::path& dataFolder, SqlitePrefStoreOptions options)
     : file_(dataFolder / kFileName), options_(options) {
     std::string reason;
+    bool damaged = false;  // a damaged file is not copied into the session: it stays as it is
     if (!Folders::EnsureExists(dataFolder)) {
         reason = "its folder cannot be created";
     } else {
         PrefsFileCheck check = CheckPrefsFile(file_);
         if (check.verdict == PrefsFileVerdict::Damaged) {
+            damaged = true;
             fs::path aside;
             if (SetAside(aside)) {
-                LogError("preference store " + file_.string() + " is damaged (" + check.reason +
-                         "); kept it as " + aside.string() + " and started a fresh one");
+                StorageTrouble::Raise(StorageTroubleKind::KeptAside,
+                                      "preference store " + file_.string() + " is damaged (" +
+                                          check.reason + "); kept it as " + aside.string() +
+                                          " and started a fresh one");
                 check = CheckPrefsFile(file_);
+                damaged = false;
             } else {
                 check = {PrefsFileVerdict::Unreadable,
                          "it is damaged (" + check.reason + ") and could not be set aside"};
@@ -97,13 +104,82 @@ SqlitePrefStore::SqlitePrefStore(const fs::path& dataFolder, SqlitePrefStoreOpti
         }
     }
     if (persistent_) return;
-    LogError("preference store " + file_.string() + " cannot be used (" + reason +
-             "); settings will last only until the game quits");
     // Same code paths as the file, so the session behaves exactly as it would with one.
     std::string memoryReason;
     if (!TryOpen(":memory:", memoryReason)) {
-        LogError("preference store cannot run in memory either: " + memoryReason);
+        StorageTrouble::Raise(StorageTroubleKind::CannotSave,
+                              "preference store " + file_.string() + " cannot be used (" + reason +
+                                  ") and cannot run in memory either: " + memoryReason);
+        return;
     }
+    // A file that can be read but not written (a read-only folder or disk): the player's data
+    // is copied into the session, so it is all there; only changes are not kept.
+    std::string readReason;
+    if (!damaged && CopyIntoMemory(readReason)) {
+        readOnly_ = true;
+        StorageTrouble::Raise(StorageTroubleKind::ReadOnly,
+                              "preference store " + file_.string() + " cannot be written (" +
+                                  reason + "); the saved data is shown, changes will not be kept");
+        return;
+    }
+    StorageTrouble::Raise(StorageTroubleKind::CannotSave,
+                          "preference store " + file_.string() + " cannot be used (" + reason +
+                              "); settings will last only until the game quits");
+}
+
+bool SqlitePrefStore::CopyIntoMemory(std::string& reason) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec) || fs::file_size(file_, ec) == 0 || ec) {
+        reason = "no saved data to read";
+        return false;
+    }
+    // Read-only first, so a log left beside the file by a killed session is read too; an
+    // immutable open when even that cannot be set up (no shared-memory file can be made).
+    std::string uri = "file:";
+    for (char c : file_.string()) {
+        // The characters a URI gives a meaning of their own.
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
+    }
+    for (const std::string& target : {uri + "?mode=ro", uri + "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        int rc =
+            sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<sqlite3, DbCloser> source(raw);
+        if (rc != SQLITE_OK) {
+            reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            continue;
+        }
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(db_.get(), "main", raw, "main");
+        if (!backup) {
+            reason = sqlite3_errmsg(db_.get());
+            continue;
+        }
+        rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) {
+            reason = sqlite3_errstr(rc);
+            continue;
+        }
+        // The copy replaced the schema (a file may hold none yet): prepare the statements again.
+        std::string again;
+        if (sqlite3_exec(db_.get(), prefs_schema::kCreateTable, nullptr, nullptr, nullptr) ==
+                SQLITE_OK &&
+            PrepareStatements(again))
+            return true;
+        if (again.empty()) again = sqlite3_errmsg(db_.get());
+        reason = again;
+        TryOpen(":memory:", again);
+        return false;
+    }
+    return false;
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -142,14 +218,26 @@ bool SqlitePrefStore::TryOpen(const std::string& target, std::string& reason) {
     rc = sqlite3_exec(raw, setup.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 
+    if (!PrepareStatements(reason)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefStore::PrepareStatements(std::string& reason) {
     Statement* slots[] = {&select_, &upsert_, &delete_, &deleteAll_};
     static_assert(std::size(slots) == std::size(prefs_schema::kStatements));
+    for (Statement* slot : slots) slot->reset();
     for (size_t i = 0; i < std::size(slots); ++i) {
         sqlite3_stmt* prepared = nullptr;
-        rc = sqlite3_prepare_v3(raw, prefs_schema::kStatements[i], -1, SQLITE_PREPARE_PERSISTENT,
-                                &prepared, nullptr);
+        int rc = sqlite3_prepare_v3(db_.get(), prefs_schema::kStatements[i], -1,
+                                    SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
         slots[i]->reset(prepared);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (rc != SQLITE_OK) {
+            reason = sqlite3_errmsg(db_.get());
+            return false;
+        }
     }
     return true;
 }
@@ -210,8 +298,10 @@ bool SqlitePrefStore::RunWrite(sqlite3_stmt* statement, const char* what, const 
     // and synced; when it fails, SQLite has rolled it back and the old value stands.
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) return true;
-    LogError(std::string("preference ") + what + (key.empty() ? "" : " of '" + key + "'") +
-             " failed: " + sqlite3_errmsg(db_.get()));
+    StorageTrouble::Raise(StorageTroubleKind::CannotSave,
+                          std::string("preference ") + what +
+                              (key.empty() ? "" : " of '" + key + "'") +
+                              " failed: " + sqlite3_errmsg(db_.get()));
     return false;
 }
 

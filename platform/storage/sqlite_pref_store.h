@@ -39,6 +39,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // False when the file could not be used and values last only until the game quits.
     bool persistent() const { return persistent_; }
+    // The file could be read but not written: its contents were copied into this session.
+    bool readOnly() const { return readOnly_; }
 
 private:
     struct DbCloser {
@@ -51,6 +53,9 @@ private:
 
     // Opens `target` for use; false with `reason` filled when it cannot be.
     bool TryOpen(const std::string& target, std::string& reason);
+    bool PrepareStatements(std::string& reason);
+    // Copies the readable file into the in-memory database this session runs on.
+    bool CopyIntoMemory(std::string& reason);
     bool SetAside(std::filesystem::path& aside);
     void Close();
     // Runs a statement that returns no rows; false (error logged) when it fails.
@@ -59,6 +64,7 @@ private:
     std::filesystem::path file_;
     SqlitePrefStoreOptions options_;
     bool persistent_ = false;
+    bool readOnly_ = false;
     // The statements come after the connection so they are finalised before it closes.
     std::unique_ptr<sqlite3, DbCloser> db_;
     Statement select_;

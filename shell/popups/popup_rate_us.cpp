@@ -34,7 +34,7 @@ void PopupRateUs::OpenMarketUrl() {
     TavoSDK::AdsManager* ads = TavoSDK::AdsManager::Instance();
     if (!ads) return;
     if (SaveUserData* data = SaveUserData::Instance()) {
-        ++data->debug_count_rateus;
+        SaveUserData::CountUp(data->debug_count_rateus);
         data->SaveFile();
     }
     // The device refuses anything but a web address, so a bad configuration opens nothing.

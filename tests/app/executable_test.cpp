@@ -56,6 +56,68 @@ TEST(Executable, BadScriptIsRefusedBeforeTheGameStarts) {
     EXPECT_NE(r.output.find("line 2: unknown command 'fly'"), std::string::npos) << r.output;
 }
 
+// Scripts that cannot play are refused with one clear line, exit code 1, and nothing of the
+// script's own bytes reaches the terminal unescaped.
+TEST(Executable, ScriptsThatCannotPlayAreRefusedClearly) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"wait 1\n\x1b[2J\x1b]0;owned\x07\n", "unknown command '\\x1B[2J\\x1B]0;owned\\x07'"},
+        {"wait-until-object \x1b[31mred 2\n", "wait-until-object \\x1B[31mred: no active object"},
+        {"tap 1280 100\n", "tap 1280 100: off the screen (1280x720)"},
+        {"press -1 5\n", "press -1 5: off the screen (1280x720)"},
+        {"drag 10 10 10 900 3\n", "drag 10 900: off the screen (1280x720)"},
+    };
+    e2e::Sandbox box;
+    for (const Case& c : cases) {
+        ProcessRun r = box.Play(c.script, "--size 1280x720");
+        EXPECT_EQ(r.exitCode, 1) << c.script;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\x07'), std::string::npos) << r.output;
+    }
+    // A folder is not a script, and a byte-order mark is not a command.
+    ProcessRun folder = RunTavotown("--headless --script " + box.dir().string());
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_NE(folder.output.find("cannot read script " + box.dir().string() + ": it is a folder"),
+              std::string::npos)
+        << folder.output;
+    EXPECT_EQ(box.Play("\xEF\xBB\xBFwait 1\nquit\n").exitCode, 0);
+}
+
+TEST(Executable, AScreenLargerThanTheGameCanDrawIsRefused) {
+    for (const char* size : {"16384x16384", "8193x100"}) {
+        ProcessRun r = RunTavotown(std::string("--headless --frames 1 --size ") + size);
+        EXPECT_EQ(r.exitCode, 1) << size;
+        EXPECT_NE(
+            r.output.find(std::string("--size ") + size + " is larger than the game can draw"),
+            std::string::npos)
+            << r.output;
+    }
+}
+
+// A resource folder without its art: the game still starts and runs, and says at start which
+// folders are missing and, once each, what the first screen asked for and did not get.
+TEST(Executable, MissingArtIsReportedAtStartAndTheGameRuns) {
+    e2e::Sandbox box;
+    const std::filesystem::path resources = box.dir() / "resources";
+    std::filesystem::copy(TAVO_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(resources / "ui");
+    ProcessRun r =
+        box.Play("wait-until-idle\nwait 5\nquit\n", "--log --resources " + resources.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const std::string folderLine = "the art folder " + (resources / "ui").string() + " is missing";
+    EXPECT_NE(r.output.find(folderLine), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(folderLine), r.output.rfind(folderLine));
+    const std::string missing = "ResourcesEx: missing resource 'ui/";
+    const size_t at = r.output.find(missing);
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+    EXPECT_EQ(r.output.find(line, at + 1), std::string::npos) << line;  // once, not per frame
+}
+
 TEST(Executable, DumpAndScreenshotWriteTheirFiles) {
     e2e::Sandbox box;
     const std::string dump = box.File("tree.json");

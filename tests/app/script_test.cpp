@@ -80,6 +80,16 @@ TEST(Script, ParsesTheObjectCommandsWithTheirLimits) {
     EXPECT_FALSE(s.commands[12].shift);
 }
 
+TEST(Script, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    app::ParsedScript s = ParseScript("\xEF\xBB\xBFwait 2\nquit\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].op, ScriptOp::Wait);
+    EXPECT_EQ(s.commands[0].frames, 2);
+    // Only at the very start: one further on is part of a command, and unknown.
+    EXPECT_FALSE(ParseScript("wait 1\n\xEF\xBB\xBFquit\n").ok());
+}
+
 TEST(Script, BadLinesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump 1 2", "line 1: unknown command 'jump'"},

@@ -7,6 +7,7 @@
 #include "ads/ads_manager.h"
 #include "avatar/data/save_avatar_data.h"
 #include "kit/tavo_message_box.h"
+#include "platform/storage/storage_trouble.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/widget_factory.h"
@@ -127,6 +128,28 @@ TEST_F(RootFlow, ActionEventsAreNamedFromTheirParts) {
     std::string lines = Analytics();
     for (const char* name : {"ACT_Camera_TakeShot", "ACT_ClearAll", "ACT_Option_Sound_True"})
         EXPECT_NE(lines.find(std::string("\"name\":\"") + name + "\""), std::string::npos) << name;
+}
+
+// Trouble with the player's data is told in a message box once the screen has settled, one
+// kind at a time, each kind once.
+TEST_F(RootFlow, TroubleWithThePlayersDataIsToldInAMessageBox) {
+    ASSERT_TRUE(SettleOn(SceneList::world));
+    Frames(120);
+    EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());  // a healthy store says nothing
+    engine::StorageTrouble::Raise(engine::StorageTroubleKind::CannotSave, "disk full");
+    engine::StorageTrouble::Raise(engine::StorageTroubleKind::KeptAside, "kept aside");
+    for (auto kind :
+         {engine::StorageTroubleKind::CannotSave, engine::StorageTroubleKind::KeptAside}) {
+        for (int i = 0; i < 300 && !Tavokit::TavoMessageBox::IsShow(); ++i) app.Step();
+        ASSERT_TRUE(Tavokit::TavoMessageBox::IsShow());
+        const Tavokit::TavoMessageBox* box = Tavokit::TavoMessageBox::goBox.get();
+        EXPECT_EQ(box->txt_title->text(), "FAILED");
+        EXPECT_EQ(box->txt_msg->text(), engine::StorageTrouble::MessageFor(kind));
+        Tavokit::TavoMessageBox::Hide();
+    }
+    engine::StorageTrouble::Raise(engine::StorageTroubleKind::CannotSave, "disk still full");
+    Frames(120);
+    EXPECT_FALSE(Tavokit::TavoMessageBox::IsShow());
 }
 
 // The visit summary's avatar count comes from the avatar store, wired in by the game's content.

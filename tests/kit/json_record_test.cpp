@@ -40,7 +40,7 @@ TEST(JsonRecord, CompactTextInDeclarationOrder) {
 
 TEST(JsonRecord, FloatsWriteTheirShortestSinglePrecisionForm) {
     const std::pair<float, const char*> cases[] = {
-        {1.0f, "1.0"}, {0.5f, "0.5"}, {0.1f, "0.1"}, {-2.25f, "-2.25"},
+        {1.0f, "1.0"},    {0.5f, "0.5"},           {0.1f, "0.1"}, {-2.25f, "-2.25"},
         {1e-7f, "1e-07"}, {123456.0f, "123456.0"}, {0.3f, "0.3"},
     };
     for (auto [value, text] : cases) {
@@ -78,6 +78,47 @@ TEST(JsonRecord, UnreadableTextsAreEmptyWithAReason) {
         if (std::string(text) != "null") {
             EXPECT_FALSE(error.empty()) << text;
         }
+    }
+}
+
+// A stored number outside its member's range is unreadable, never wrapped or truncated; the
+// edges of the range still read exactly.
+TEST(JsonRecord, NumbersOutsideTheirMembersRangeAreUnreadable) {
+    const char* outOfRange[] = {
+        R"({"count":2147483648})",
+        R"({"count":-2147483649})",
+        R"({"count":4294967296})",
+        R"({"count":-9223372036854775808})",
+        R"({"count":1e30})",
+        R"({"count":-1e30})",
+        R"({"big":18446744073709551615})",
+        R"({"big":9.3e18})",
+        R"({"kind":4294967296})",
+        R"({"f":1e39})",
+        R"({"list":[1,2147483648]})",
+        R"({"byId":{"1":{"scale":-1e300}}})",
+    };
+    for (const char* text : outOfRange) {
+        std::string error;
+        EXPECT_FALSE(Tavokit::FromJsonText<Outer>(text, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    struct Case {
+        const char* text;
+        int count;
+        long long big;
+    };
+    const Case inRange[] = {
+        {R"({"count":2147483647})", 2147483647, 0},
+        {R"({"count":-2147483648})", -2147483647 - 1, 0},
+        {R"({"count":3.0,"big":-9223372036854775808})", 3, -9223372036854775807LL - 1},
+        {R"({"big":9223372036854775807})", 0, 9223372036854775807LL},
+    };
+    for (const Case& c : inRange) {
+        auto v = Tavokit::FromJsonText<Outer>(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(v->count, c.count) << c.text;
+        EXPECT_EQ(v->big, c.big) << c.text;
     }
 }
 

@@ -70,10 +70,15 @@ TEST_F(Kit, ResourceCacheAsksOnceAndRefusesASecondType) {
     EXPECT_FALSE(Tavokit::ResourcesEx::Load<TextAsset>("missing"));
     std::ofstream(dir / "missing.txt") << "late";
     EXPECT_FALSE(Tavokit::ResourcesEx::Load<TextAsset>("missing"));  // never looked for again
+    // Said once, with the path and the folder it was looked for in.
+    EXPECT_EQ(log->Count("ResourcesEx: missing resource 'missing' (in " +
+                         app.Get<ResourceCatalogue>()->folder().string() + ")"),
+              1);
 
     EXPECT_THROW(Tavokit::ResourcesEx::Load<ImageData>("hello"), Tavokit::InvalidCastError);
 
-    app.templates().Register("TavoThing", [](SceneObject* p) { return SceneObject::Create("t", p); });
+    app.templates().Register("TavoThing",
+                             [](SceneObject* p) { return SceneObject::Create("t", p); });
     auto tmpl = Tavokit::ResourcesEx::Load<ObjectTemplate>("TavoThing");
     ASSERT_TRUE(tmpl);
     EXPECT_NE(tmpl->Instantiate(), nullptr);

@@ -69,4 +69,26 @@ TEST_F(UserData, PurchaseAppendsOnceAndUnlockIsASubstringTest) {
     EXPECT_FALSE(store.HasKey("SaveUserData"));  // purchases do not save by themselves
 }
 
+TEST_F(UserData, CountersStopAtTheTopOfTheirRange) {
+    const std::pair<int, int> cases[] = {
+        {0, 1}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    for (auto [before, after] : cases) {
+        int counter = before;
+        SaveUserData::CountUp(counter);
+        EXPECT_EQ(counter, after) << before;
+    }
+}
+
+// A stored counter the table cannot hold counts as unreadable text: kept aside, defaults used.
+TEST_F(UserData, AStoredCounterOutOfRangeIsKeptAside) {
+    for (const char* number : {"2147483648", "4294967296", "1e30", "-9223372036854775808"}) {
+        SaveUserData::ResetInstance();
+        store.DeleteAll();
+        const std::string text = std::string(R"({"debug_count_visit":)") + number + "}";
+        store.SetString("SaveUserData", text);
+        EXPECT_EQ(SaveUserData::Instance()->debug_count_visit, 0) << number;
+        EXPECT_EQ(store.GetString("SaveUserData.corrupt"), text) << number;
+    }
+}
+
 }  // namespace

@@ -89,4 +89,29 @@ TEST(PngImage, BrokenFilesFailWithoutCrashing) {
     }
 }
 
+// A cut-off file whose picture data claims more bytes than the file holds (one flipped bit in
+// its length) once kept the decoder waiting for the rest for minutes, on a few hundred bytes.
+TEST(PngImage, AChunkLongerThanTheFileIsRefusedAtOnce) {
+    engine::InitPngDecoding();
+    const int w = 178, h = 130;
+    std::vector<std::uint8_t> disc(size_t(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((x - 89) * (x - 89) + (y - 65) * (y - 65) < 3000)
+                std::fill_n(disc.begin() + (size_t(y) * w + x) * 4, 4, 255);
+        }
+    }
+    auto bytes = testres::PngBytes(w, h, disc);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const size_t idat = text.find("IDAT");
+    ASSERT_NE(idat, std::string_view::npos);
+    ASSERT_GT(bytes.size(), 400u);
+    bytes[idat - 4] |= 0x40;
+    bytes.resize(400);
+    RgbaImage image;
+    std::string error;
+    EXPECT_FALSE(DecodePng(bytes, image, error));
+    EXPECT_NE(error.find("chunk"), std::string::npos) << error;
+}
+
 }  // namespace

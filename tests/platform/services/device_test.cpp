@@ -56,6 +56,28 @@ TEST_F(DeviceTest, UnreadableStoredIdentifierIsKeptAsideAndReplaced) {
     EXPECT_EQ(store->GetString(engine::Device::kIdentifierKey), id);
 }
 
+TEST(DeviceRuns, EachBadIdentifierGetsACopyOfItsOwn) {
+    TempFolder folder;
+    const std::string key = engine::Device::kIdentifierKey;
+    // Three starts, each meeting a bad stored id; the second bad text must not replace the first
+    // copy, and the same bad text met again is not kept twice.
+    for (const char* bad : {"first bad", "second bad", "second bad"}) {
+        engine::App app;
+        app.log().SetEnabled(false);
+        auto& store =
+            app.Add<engine::PrefStore>(std::make_unique<engine::SqlitePrefStore>(folder.path()));
+        store.SetString(key, bad);
+        auto& device = app.Add(std::make_unique<engine::Device>(folder.path() / "u.jsonl", true));
+        EXPECT_TRUE(engine::IsDeviceIdentifier(device.deviceUniqueIdentifier()));
+    }
+    engine::App app;
+    app.log().SetEnabled(false);
+    engine::SqlitePrefStore store(folder.path());
+    EXPECT_EQ(store.GetString(key + ".corrupt"), "first bad");
+    EXPECT_EQ(store.GetString(key + ".corrupt.2"), "second bad");
+    EXPECT_FALSE(store.HasKey(key + ".corrupt.3"));
+}
+
 TEST_F(DeviceTest, HeadlessOpenRecordsTheAddress) {
     EXPECT_TRUE(device().OpenURL("https://example.org/store?id=1"));
     app.Step();
