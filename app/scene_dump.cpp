@@ -9,6 +9,7 @@
 #include "app/widget_state.h"
 #include "platform/core/app.h"
 #include "platform/render/layers.h"
+#include "platform/services/vibrator.h"
 #include "platform/storage/atomic_file.h"
 
 namespace app {
@@ -59,6 +60,12 @@ std::string SceneDumpJson() {
         scenes.push_back(std::move(s));
     }
     root["scenes"] = std::move(scenes);
+    // A desktop cannot shake: scripts read the pulses the vibrator was asked for instead.
+    Json pulses = Json::array();
+    if (engine::Vibrator* vibrator = app.Get<engine::Vibrator>()) {
+        for (const engine::Vibrator::Pulse& p : vibrator->pulses()) pulses.push_back(p.milliseconds);
+    }
+    root["vibrator_pulses"] = std::move(pulses);
     return root.dump(2);
 }
 
