@@ -7,6 +7,7 @@
 #include "game/avatar_count.h"
 #include "game/main.h"
 #include "platform/core/app.h"
+#include "screenshot/ui_screen_shot_manager.h"
 #include "userdata/i_audio_sound_player.h"
 #include "world/avatar_window/avatar_window_links.h"
 #include "world/manager/town_picker.h"
@@ -52,6 +53,16 @@ public:
     void WorldToAvatarScene(std::int64_t aid) override { main::WorldToAvatarScene(aid); }
 };
 
+// The town screen shows the screenshot buttons in its world mode only.
+class ScreenShotButtonLink : public IWorldScreenShotButton {
+public:
+    bool HasScreenShotManager() const override { return UIScreenShotManager::Instance() != nullptr; }
+    void SetScreenShotButton(bool active) override {
+        if (UIScreenShotManager* manager = UIScreenShotManager::Instance())
+            manager->SetActiveScreenShot(active);
+    }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
@@ -61,6 +72,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<IWorldRoot>(std::make_unique<RootWorldLink>());
     app.Add<IWorldAvatarScenes>(std::make_unique<RootWorldAvatarScenes>());
     app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
+    app.Add<IWorldScreenShotButton>(std::make_unique<ScreenShotButtonLink>());
 }
 
 }  // namespace scenes

@@ -89,6 +89,10 @@ struct Icons {
     const char* plus = "ui/icon_plus";
     const char* stickersShow = "ui/icon_stickers_show";
     const char* stickersHide = "ui/icon_stickers_hide";
+    const char* camera = "ui/icon_camera";
+    const char* picture = "ui/icon_picture";
+    const char* aspect16x9 = "ui/aspect_16x9";
+    const char* aspect1x1 = "ui/aspect_1x1";
 };
 
 // Each screen's own light backdrop.
@@ -206,6 +210,17 @@ struct WorldScreenLook {
     engine::Vec2 recycleArea{180, 180};
 };
 
+// The town's screenshot and share buttons and the preview window of a capture: the picture
+// fits the window's frame and its button row on both screen shapes, in both aspects.
+struct ScreenShotLook {
+    int sortingOrder = 500;       // over the town screen, under the message box
+    float pictureWidth = 460;     // the preview's picture area, in canvas units
+    float windowButton = 96;
+    float windowButtonGap = 18;
+    float buttonRowBelow = 70;    // from the frame's lower edge to the row's middle
+    float aspectMark = 64;  // the aspect glyph inside its round button
+};
+
 // The town's object panel and avatar window. The panel stands at the screen's edge (a column
 // on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
 struct WorldPanelsLook {
@@ -263,6 +278,7 @@ struct Skin {
     WorldObjectLook worldObject;
     WorldScreenLook worldScreen;
     WorldPanelsLook worldPanels;
+    ScreenShotLook screenShot;
     StickerPanelLook stickerPanel;
 };
 
