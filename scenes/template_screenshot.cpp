@@ -1,5 +1,5 @@
-// The screenshot and share buttons stand down the right side under the settings, clear of
-// the next-town arrow at 16:9 and 9:16. Each preview window dims the town behind it and
+// The screenshot and share buttons stand down the right side, clear of the reset button, the
+// next-town arrow and the sticker button at 16:9 and 9:16. Each preview window dims the town behind it and
 // shows the picture in a frame, with its four buttons in a row under the frame.
 #include "scenes/template_screenshot.h"
 
@@ -55,13 +55,13 @@ engine::SceneObject* BuildScreenShotManagerTemplate(engine::SceneObject* parent)
     engine::SceneObject* buttons = ui::CreateUIObject("screenshot_buttons", root);
     ui::RectOf(buttons)->Fill();
     manager->m_root = buttons;
-    const float second = kSkin.worldScreen.secondRow;
-    auto* shot = SideButton("btn_screenshot", buttons, kSkin.icon.camera, second, kSkin.color.sky);
+    auto* shot =
+        SideButton("btn_screenshot", buttons, kSkin.icon.camera, ss.buttonsRow, kSkin.color.sky);
     shot->onClick.Add([target = engine::Ref<GalleryManager>(gallery)] {
         if (target) target->OnScreenShot();
     });
-    auto* shareButton = SideButton("btn_share", buttons, kSkin.icon.share, second, kSkin.color.grass);
-    // Beside the camera, toward the middle: under it stands the next-town arrow.
+    auto* shareButton =
+        SideButton("btn_share", buttons, kSkin.icon.share, ss.buttonsRow, kSkin.color.grass);
     ui::RectTransform* shareRect = ui::RectOf(shareButton);
     shareRect->SetAnchoredPosition(shareRect->anchoredPosition() -
                                    engine::Vec2{kSkin.worldScreen.roundButton + ss.windowButtonGap, 0});

@@ -214,6 +214,10 @@ struct WorldScreenLook {
 // fits the window's frame and its button row on both screen shapes, in both aspects.
 struct ScreenShotLook {
     int sortingOrder = 500;       // over the town screen, under the message box
+    // The camera's row down the right side, in edge insets from the top: under the reset
+    // button and the next-town arrow and above the sticker button at 16:9, between the reset
+    // button and the arrow at 9:16. The share button stands beside it, toward the middle.
+    float buttonsRow = 6.25f;
     float pictureWidth = 460;     // the preview's picture area, in canvas units
     float windowButton = 96;
     float windowButtonGap = 18;

@@ -178,7 +178,7 @@ TEST(ScreenShots, WideCapturesAreSavedInBothAspectsAsTheTownLooksWithoutTheButto
     ASSERT_EQ(wideScreen.w, 1280);
     ASSERT_EQ(squareScreen.w, 1280);
     // At 1280 x 720 the town between the side buttons, the guide and the sticker strip.
-    EXPECT_EQ(Mismatches(wide, wideScreen, 0, 0, {420, 290, 1100, 560}), 0);
+    EXPECT_EQ(Mismatches(wide, wideScreen, 0, 0, {420, 290, 1000, 560}), 0);
     EXPECT_EQ(Mismatches(square, squareScreen, 280, 0, {140, 290, 720, 560}), 0);
     // The button is on the screen but not in the picture.
     const auto [bx, by] = CentreOf(box.Json("town.json"), "btn_screenshot");
@@ -218,8 +218,8 @@ TEST(ScreenShots, ATallScreenCapturesItsWidthSquareInTheSquareAspect) {
     ASSERT_EQ(square.w, 1080);
     ASSERT_EQ(square.h, 1080);
     // Rows 420 to 1499 from the bottom are rows 420 to 1499 from the top too; the area keeps
-    // clear of the next-town arrow.
-    EXPECT_EQ(Mismatches(square, Load(box.dir() / "screen.png"), 0, 420, {160, 100, 860, 980}), 0);
+    // clear of the next-town arrow and the share button.
+    EXPECT_EQ(Mismatches(square, Load(box.dir() / "screen.png"), 0, 420, {160, 100, 660, 980}), 0);
 }
 
 TEST(ScreenShots, TwoQuickSharePressesShareOnceAndCountTwice) {
