@@ -143,7 +143,7 @@ void BM_ScreenShotToFile(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "shot.png").string();
 
-    double toFile = 0, encode = 0, longestCapture = 0, longestFrame = 0;
+    double toFile = 0, encode = 0, longestCapture = 0, longestFrame = 0, longestRender = 0;
     for (auto _ : state) {
         wiggle->SetPosition({0.25f, 0, 0});
         app.Step();
@@ -154,6 +154,8 @@ void BM_ScreenShotToFile(benchmark::State& state) {
             state.SkipWithError("nothing was captured");
             break;
         }
+        const double captured = Ms(Clock::now() - c0);
+        longestRender = std::max(longestRender, captured);
         shots->WritePicture(path, screenshot::PictureOf(*tex), [&](bool ok) {
             written = ok;
             heard = true;
@@ -180,6 +182,8 @@ void BM_ScreenShotToFile(benchmark::State& state) {
     state.counters["capture_to_file_ms"] = toFile / n;
     state.counters["encode_ms"] = encode / n;
     state.counters["capture_on_main_ms"] = longestCapture;
+    // Of that, the camera's extra render and its read-back (the rest is the hand-over).
+    state.counters["render_and_readback_ms"] = longestRender;
     state.counters["longest_frame_waiting_ms"] = longestFrame;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     benchfig::Print("P8 screenshot button to file " + size + " vs PNG encode", toFile / n,
