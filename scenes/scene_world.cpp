@@ -23,6 +23,7 @@
 #include "scenes/world_stickers_builder.h"
 #include "shell/look/art_widgets.h"
 #include "shell/popups/popup_layer.h"
+#include "world/controls/ui_controls.h"
 #include "world/data/town_list.h"
 #include "world/data/town_view.h"
 #include "world/manager/world_manager.h"
@@ -31,7 +32,6 @@
 #include "world/screen/button_town_arrows.h"
 #include "world/screen/ui_world_main_menu.h"
 #include "world/screen/ui_world_manager.h"
-#include "world/controls/ui_controls.h"
 #include "world/stickers/ui_world_sub_menus.h"
 #include "world/wallpaper/wall_paper_manager.h"
 
@@ -74,8 +74,8 @@ void BuildTown(engine::Camera* camera) {
     scaler->matchWidthOrHeight = settings.matchWidthOrHeight;
     town->AddComponent<ui::GraphicRaycaster>();
 
-    ui::Image* wallpaper = look::Picture("wallpaper", town, kSkin.sprite.white, {0, 0},
-                                         townview::kTownArea);
+    ui::Image* wallpaper =
+        look::Picture("wallpaper", town, kSkin.sprite.white, {0, 0}, townview::kTownArea);
     wallpaper->color = kSkin.backdrop.world;
     wallpaper->raycastTarget = false;
     town->AddComponent<WallPaperManager>()->m_img_bg_simple = wallpaper;
@@ -125,8 +125,8 @@ engine::SceneObject* ModeRoot(const char* name, engine::SceneObject* canvas) {
 // A round button at a corner or edge: `anchor` on the screen, `inward` corner-button steps
 // from it.
 template <class T = ui::Button>
-T* EdgeButton(const char* name, engine::SceneObject* parent, const char* glyph,
-              engine::Vec2 anchor, engine::Vec2 inward) {
+T* EdgeButton(const char* name, engine::SceneObject* parent, const char* glyph, engine::Vec2 anchor,
+              engine::Vec2 inward) {
     auto* button = look::RoundButton<T>(name, parent, glyph, {0, 0}, kLook.roundButton);
     ui::RectOf(button)->Place(anchor, inward * kLook.edgeInset,
                               {kLook.roundButton, kLook.roundButton});
@@ -147,10 +147,13 @@ void BuildArrow(const char* name, engine::SceneObject* parent, const char* glyph
 engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
     ui::ScrollList list = look::ScrollList("town_list", parent);
     // Under the towns button, clear of the arrows at the screen's sides at 16:9 and 9:16.
-    ui::RectOf(list.scroll)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.townListTop},
-                                   kLook.townList, {0.5f, 1});
+    ui::RectOf(list.scroll)
+        ->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.townListTop}, kLook.townList,
+                {0.5f, 1});
     auto* layout = list.content->sceneObject()->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 8;
+    // A wheel notch moves the list by one town.
+    list.scroll->scrollSensitivity = kLook.townItem.y + layout->spacing;
     layout->padding = {8, 8, 8, 8};
 
     engine::ResourceCatalogue* catalogue = engine::ResourceCatalogue::Current();
@@ -166,14 +169,13 @@ engine::SceneObject* BuildTownList(engine::SceneObject* parent) {
                       {-kLook.townItem.x * 0.5f + kLook.townPicture * 0.5f + 10, 2},
                       {kLook.townPicture, kLook.townPicture})
             ->raycastTarget = false;
-        look::Label("name", face, entry.name, kSkin.text.body,
-                    {kLook.townPicture * 0.5f + 6, 2},
+        look::Label("name", face, entry.name, kSkin.text.body, {kLook.townPicture * 0.5f + 6, 2},
                     {kLook.townItem.x - kLook.townPicture - 30, kLook.townItem.y});
         auto* item = face->AddComponent<ButtonScroll_WorldMainItem>();
         item->m_type = entry.town;
-        ui::Image* mark = look::Picture("selected", face, kSkin.icon.check,
-                                        {kLook.townItem.x * 0.5f - 24, kLook.townItem.y * 0.5f - 20},
-                                        {36, 36});
+        ui::Image* mark =
+            look::Picture("selected", face, kSkin.icon.check,
+                          {kLook.townItem.x * 0.5f - 24, kLook.townItem.y * 0.5f - 20}, {36, 36});
         mark->raycastTarget = false;
         mark->color = kSkin.color.grass;
         item->m_goSelect = mark->sceneObject();
@@ -193,9 +195,10 @@ public:
 
 protected:
     void Start() override {
-        if (m_button) m_button->onClick.Add([this] {
-            if (m_list) m_list->SetActive(!m_list->activeSelf());
-        });
+        if (m_button)
+            m_button->onClick.Add([this] {
+                if (m_list) m_list->SetActive(!m_list->activeSelf());
+            });
     }
     void LateUpdate() override {
         UIWorldMainMenu* menu = UIWorldMainMenu::Instance();
@@ -222,9 +225,8 @@ void BuildWorld(engine::Scene&) {
     // The plain town: the ways to the avatars, the town list and the arrows.
     engine::SceneObject* world = ModeRoot("root_world", canvas);
     screen->m_root_world = world;
-    auto* toAvatar = look::TextButton<ui::Button>("btn_to_avatar", world,
-                                                  kSkin.sprite.buttonPrimary, "New Avatar", {0, 0},
-                                                  kLook.textButton);
+    auto* toAvatar = look::TextButton<ui::Button>(
+        "btn_to_avatar", world, kSkin.sprite.buttonPrimary, "New Avatar", {0, 0}, kLook.textButton);
     ui::RectOf(toAvatar)->Place({0, 1}, {kLook.textButton.x * 0.5f + 20, -kLook.edgeInset},
                                 kLook.textButton);
     toAvatar->onClick.Add([screen] { screen->OnButtonToAvatar(); });
@@ -235,15 +237,15 @@ void BuildWorld(engine::Scene&) {
     engine::SceneObject* guide = BuildAvatarGuide(world);
     ui::RectTransform* guideRect = ui::RectOf(guide);
     const engine::Vec2 shown = guideRect->sizeDelta() * kLook.guideScale;
-    guideRect->Place({0, 1}, {kLook.guideCorner.x + shown.x * 0.5f,
-                              -kLook.guideCorner.y - shown.y * 0.5f},
+    guideRect->Place({0, 1},
+                     {kLook.guideCorner.x + shown.x * 0.5f, -kLook.guideCorner.y - shown.y * 0.5f},
                      guideRect->sizeDelta());
     guideRect->SetLocalScale({kLook.guideScale, kLook.guideScale, 1});
     screen->m_root_guide = guide;
 
     // Down the left side: the sticker strip takes the bottom edge.
-    auto* avatarMode = EdgeButton("btn_avatar_mode", world, kSkin.icon.avatarMode, {0, 1},
-                                  {1, -kLook.secondRow});
+    auto* avatarMode =
+        EdgeButton("btn_avatar_mode", world, kSkin.icon.avatarMode, {0, 1}, {1, -kLook.secondRow});
     avatarMode->onClick.Add([screen] { screen->OnButton_AvatarMode(); });
 
     auto* towns = look::TextButton<ui::Button>("btn_towns", world, kSkin.sprite.buttonSecondary,
@@ -252,15 +254,8 @@ void BuildWorld(engine::Scene&) {
     // settings.
     ui::RectOf(towns)->Place({0, 1}, {kLook.textButton.x * 1.5f + 40, -kLook.edgeInset},
                              kLook.textButton);
-    engine::SceneObject* list = BuildTownList(world);
-    menu->m_root = list;
-    auto* toggle = world->AddComponent<TownListToggle>();
-    toggle->m_button = towns;
-    toggle->m_list = list;
-
     BuildArrow<ButtonPrevTown>("btn_prev_town", world, kSkin.icon.arrowLeft, {0, 0.5f}, {1, 0});
-    BuildArrow<ButtonNextTown>("btn_next_town", world, kSkin.icon.arrowRight, {1, 0.5f},
-                               {-1, 0});
+    BuildArrow<ButtonNextTown>("btn_next_town", world, kSkin.icon.arrowRight, {1, 0.5f}, {-1, 0});
 
     // The sticker strip and its two buttons; the screen opens and closes it.
     const WorldStickerPanel stickers = BuildWorldStickerPanel(world);
@@ -276,11 +271,19 @@ void BuildWorld(engine::Scene&) {
         stickers.close->onClick.Add([screen] { screen->OnHideSubMenus(); });
     }
 
+    // The town list opens over everything else of the town view.
+    engine::SceneObject* list = BuildTownList(world);
+    menu->m_root = list;
+    auto* toggle = world->AddComponent<TownListToggle>();
+    toggle->m_button = towns;
+    toggle->m_list = list;
+
     // The avatar window.
     engine::SceneObject* avatar = ModeRoot("root_avatar", canvas);
     screen->m_root_avatar = avatar;
     BuildWorldAvatarWindow(avatar);
-    auto* worldMode = EdgeButton("btn_world_mode", avatar, kSkin.icon.worldMode, {0, 0}, {1, 1});
+    // In the top row the window leaves free for the screen's buttons.
+    auto* worldMode = EdgeButton("btn_world_mode", avatar, kSkin.icon.worldMode, {0, 1}, {1, -1});
     worldMode->onClick.Add([screen] { screen->OnButton_WorldMode(); });
 
     // The selected object's controls.
@@ -292,7 +295,8 @@ void BuildWorld(engine::Scene&) {
     engine::SceneObject* controlArea = ui::CreateUIObject("select_area", select);
     ui::RectOf(controlArea)->Fill({0, kLook.bannerReserve, 0, kLook.topReserve});
     const WorldControlsParts controls = BuildWorldControls(controlArea, world);
-    if (controls.controls) screen->m_ui_controls = std::make_shared<ControlPanelLink>(controls.controls);
+    if (controls.controls)
+        screen->m_ui_controls = std::make_shared<ControlPanelLink>(controls.controls);
     if (controls.reset) {
         // Down the right side, under the settings: the top left holds the avatar buttons.
         ui::RectOf(controls.reset)
@@ -306,8 +310,7 @@ void BuildWorld(engine::Scene&) {
     ui::Image* recycle =
         look::Picture("recycle_area", move, kSkin.sprite.buttonRound, {0, 0}, kLook.recycleArea);
     recycle->color = kSkin.color.coral;
-    ui::RectOf(recycle)->Place({0.5f, 0}, {0, kLook.recycleArea.y * 0.5f + 20},
-                               kLook.recycleArea);
+    ui::RectOf(recycle)->Place({0.5f, 0}, {0, kLook.recycleArea.y * 0.5f + 20}, kLook.recycleArea);
     look::Picture("icon", recycle->sceneObject(), kSkin.icon.trash, {0, 0},
                   kLook.recycleArea * 0.55f)
         ->raycastTarget = false;

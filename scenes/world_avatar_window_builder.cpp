@@ -8,6 +8,7 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "shell/look/art_widgets.h"
@@ -64,8 +65,8 @@ engine::SceneObject* Hint(const char* name, engine::SceneObject* parent, const c
 engine::SceneObject* BuildAvatarWindowItemTemplate(engine::SceneObject* parent) {
     const auto& wp = look::kSkin.worldPanels;
     engine::BuildScope scope;
-    ui::Image* cardImage = look::Picture("avatar_item", parent, look::kSkin.sprite.panelPlain,
-                                         {0, 0}, wp.avatarCard);
+    ui::Image* cardImage =
+        look::Picture("avatar_item", parent, look::kSkin.sprite.panelPlain, {0, 0}, wp.avatarCard);
     auto* card = cardImage->sceneObject()->AddComponent<Tavokit::ButtonScroll>();
     card->targetGraphic = cardImage;
     cardImage->color = look::kSkin.color.cream;
@@ -73,8 +74,12 @@ engine::SceneObject* BuildAvatarWindowItemTemplate(engine::SceneObject* parent) 
     engine::SceneObject* o = card->sceneObject();
     auto* item = o->AddComponent<ButtonScroll_WorldSubItem_AvatarWindow>();
 
-    // No picture until the item is given its avatar.
-    engine::SceneObject* picture = ui::CreateUIObject("img_avatar", o);
+    // No picture until the item is given its avatar. The picture takes the box's height, so a
+    // wide avatar is cut at the card's sides rather than drawn over its neighbours.
+    engine::SceneObject* frame = ui::CreateUIObject("frame", o);
+    ui::RectOf(frame)->Fill(ui::Insets::All(wp.avatarCardInset));
+    frame->AddComponent<ui::RectMask2D>();
+    engine::SceneObject* picture = ui::CreateUIObject("img_avatar", frame);
     ui::RectOf(picture)->Place({0, -wp.avatarCardButton / 4}, wp.avatarBox);
     auto* img = picture->AddComponent<ui::Image>();
     img->raycastTarget = false;
@@ -83,12 +88,12 @@ engine::SceneObject* BuildAvatarWindowItemTemplate(engine::SceneObject* parent) 
 
     const float d = wp.avatarCardButton;
     const engine::Vec2 corner{wp.avatarCard.x / 2 - d / 2 + 4, wp.avatarCard.y / 2 - d / 2 + 4};
-    auto* edit = look::RoundButton<Tavokit::ButtonScroll>(
-        "btn_edit_avatar", o, look::kSkin.icon.edit, {-corner.x, corner.y}, d,
-        look::kSkin.color.sky);
-    auto* remove = look::RoundButton<Tavokit::ButtonScroll>(
-        "btn_remove_avatar", o, look::kSkin.icon.trash, {corner.x, corner.y}, d,
-        look::kSkin.color.coral);
+    auto* edit =
+        look::RoundButton<Tavokit::ButtonScroll>("btn_edit_avatar", o, look::kSkin.icon.edit,
+                                                 {-corner.x, corner.y}, d, look::kSkin.color.sky);
+    auto* remove =
+        look::RoundButton<Tavokit::ButtonScroll>("btn_remove_avatar", o, look::kSkin.icon.trash,
+                                                 {corner.x, corner.y}, d, look::kSkin.color.coral);
     item->m_btn_edit = edit;
     item->m_btn_remove = remove;
     return o;
@@ -104,8 +109,8 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
     WorldAvatarWindowParts parts;
     engine::BuildScope scope;
 
-    ui::Image* panel = look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow,
-                                     {0, 0}, {100, 100});
+    ui::Image* panel =
+        look::Picture("avatar_window", parent, look::kSkin.sprite.panelWindow, {0, 0}, {100, 100});
     auto* insets = panel->sceneObject()->AddComponent<WindowInsets>();
     insets->wide = {wp.windowSideReserve, m, wp.windowSideReserve, wp.windowTopReserve};
     insets->tall = {m, wp.windowTopReserve, m, wp.windowTopReserve};
@@ -142,10 +147,9 @@ WorldAvatarWindowParts BuildWorldAvatarWindow(engine::SceneObject* parent) {
     auto* window = root->AddComponent<UIWorldAvatarWindow>();
     window->m_avatar_window_guide_add =
         Hint("guide_add", root, "Make your first avatar!", {0.5f, 0.5f}, {0, 0})->transform();
-    window->m_avatar_window_guide_spawn =
-        Hint("guide_spawn", root, "Tap your avatar to place it!", {0.5f, 0},
-             {0, bottom + wp.hintSize.y / 2})
-            ->transform();
+    window->m_avatar_window_guide_spawn = Hint("guide_spawn", root, "Tap your avatar to place it!",
+                                               {0.5f, 0}, {0, bottom + wp.hintSize.y / 2})
+                                              ->transform();
     parts.window = window;
     return parts;
 }
@@ -156,10 +160,9 @@ engine::SceneObject* BuildAvatarGuide(engine::SceneObject* parent) {
     engine::SceneObject* root = ui::CreateUIObject("guide_avatar", parent);
     ui::RectOf(root)->Place({0.5f, 0}, {0, 200}, {wp.hintSize.x, 220});
     Hint("guide_label", root, "Make your first avatar!", {0.5f, 1}, {0, -wp.hintSize.y / 2});
-    auto* add = look::TextButton<Tavokit::ButtonScroll>("btn_avatar_add", root,
-                                                        look::kSkin.sprite.buttonPrimary,
-                                                        "New avatar", {0, 0},
-                                                        wp.windowAddButton, look::kSkin.icon.plus);
+    auto* add = look::TextButton<Tavokit::ButtonScroll>(
+        "btn_avatar_add", root, look::kSkin.sprite.buttonPrimary, "New avatar", {0, 0},
+        wp.windowAddButton, look::kSkin.icon.plus);
     ui::RectOf(add)->Place({0.5f, 0}, {0, wp.windowAddButton.y / 2}, wp.windowAddButton);
     add->sceneObject()->AddComponent<Button_AvatarAdd>();
     return root;

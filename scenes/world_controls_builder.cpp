@@ -48,8 +48,8 @@ WorldControlsParts BuildWorldControls(engine::SceneObject* selectRoot,
 
     engine::SceneObject* area = ui::CreateUIObject("control_area", selectRoot);
     ui::RectOf(area)->Fill();
-    ui::Image* panel = look::Picture("control_panel", area, look::kSkin.sprite.panelPlain, {0, 0},
-                                     wp.panelColumn);
+    ui::Image* panel =
+        look::Picture("control_panel", area, look::kSkin.sprite.panelPlain, {0, 0}, wp.panelColumn);
     panel->color = look::kSkin.color.cream;
     panel->pixelsPerUnitMultiplier = look::kSkin.metric.plainPanelPixelsPerUnit;
     engine::SceneObject* p = panel->sceneObject();
@@ -68,8 +68,8 @@ WorldControlsParts BuildWorldControls(engine::SceneObject* selectRoot,
                                                wp.controlButton, look::kSkin.color.sky);
     flip->sceneObject()->AddComponent<UIControl_Flip>();
     placement->m_btn_flip = ui::RectOf(flip);
-    auto* layer = look::RoundButton<ui::Button>("btn_layer", p, look::kSkin.icon.layerFront,
-                                                {0, 0}, wp.controlButton, look::kSkin.color.sun);
+    auto* layer = look::RoundButton<ui::Button>("btn_layer", p, look::kSkin.icon.layerFront, {0, 0},
+                                                wp.controlButton, look::kSkin.color.sun);
     layer->sceneObject()->AddComponent<UIControl_Layer>();
     placement->m_btn_layer = ui::RectOf(layer);
 
@@ -89,9 +89,9 @@ WorldControlsParts BuildWorldControls(engine::SceneObject* selectRoot,
     parts.controls = controls;
 
     if (worldRoot) {
-        auto* reset = look::RoundButton<ui::Button>("btn_reset_world", worldRoot,
-                                                    look::kSkin.icon.reset, {0, 0},
-                                                    wp.controlButton, look::kSkin.color.coral);
+        auto* reset =
+            look::RoundButton<ui::Button>("btn_reset_world", worldRoot, look::kSkin.icon.reset,
+                                          {0, 0}, wp.controlButton, look::kSkin.color.coral);
         ui::RectOf(reset)->Place({0, 0}, wp.resetButtonPos, {wp.controlButton, wp.controlButton});
         parts.reset = reset->sceneObject()->AddComponent<Button_ResetWorld>();
     }

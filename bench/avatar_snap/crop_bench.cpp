@@ -1,15 +1,20 @@
-// The snapshot crop of a 1024 x 740 render against a plain copy of the same pixels into a new
-// texture: the crop's scans should cost no more than a few copies. Run:
+// The snapshot crop of a 1024 x 740 render against a real memcpy of the same buffer into one
+// that is allocated and touched beforehand (so page faults weigh on neither side): the crop's
+// scans should cost at most two copies. Run:
 //   build/bin/bench_avatar_snap
-// and read the "ratio" counter of the Crop/Copy pairs (crop time / copy time).
+// and read the "ratio" counter of the Crop/Copy pairs (crop time / copy time), or the figure
+// lines at the end.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "avatar/snap/snap_crop.h"
+#include "bench/support/figure.h"
 
 namespace {
 
@@ -67,11 +72,15 @@ void BM_CropOverCopy(benchmark::State& state) {
     auto render = MakeRender(Scene(state.range(0)));
     using Clock = std::chrono::steady_clock;
     Clock::duration crop{}, copy{};
+    const auto& source = render->pixels32();
+    std::vector<Color32> target(source.size(), Color32{1, 2, 3, 4});  // touched: no faults
     for (auto _ : state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(avatarsnap::CropToOpaque(*render));
         auto t1 = Clock::now();
-        benchmark::DoNotOptimize(PlainCopy(*render));
+        std::memcpy(target.data(), source.data(), source.size() * sizeof(Color32));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
         auto t2 = Clock::now();
         crop += t1 - t0;
         copy += t2 - t1;
@@ -82,6 +91,10 @@ void BM_CropOverCopy(benchmark::State& state) {
     state.counters["crop_ms"] = cropMs / n;
     state.counters["copy_ms"] = copyMs / n;
     state.counters["ratio"] = copyMs > 0 ? cropMs / copyMs : 0;
+    static const char* const kNames[] = {"avatar", "empty", "full"};
+    benchfig::Record(std::string("P5 snapshot crop of a 1024x740 render (") +
+                         kNames[state.range(0)] + ") vs memcpy",
+                     cropMs / n, copyMs / n, "ms", "<= 2x");
 }
 BENCHMARK(BM_CropOverCopy)
     ->Arg(int(Scene::Avatar))
@@ -91,4 +104,10 @@ BENCHMARK(BM_CropOverCopy)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchfig::PrintAll();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -107,10 +107,10 @@ void BM_CaptureToFile(benchmark::State& state) {
     state.counters["longest_plain_frame_ms"] = plain;
     state.counters["ratio"] = floor > 0 ? ours / floor : 0;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    benchfig::Print("P8 capture to file " + size + " vs PNG encode", ours / n, floor / n, "ms",
+    benchfig::Record("P8 capture to file " + size + " vs PNG encode", ours / n, floor / n, "ms",
                     "<= 1.3x");
     // The limit is the frame's own cost (drawing on this machine) plus 8 ms.
-    benchfig::PrintLimit("P8 capture " + size + ": capture frame beyond an ordinary one",
+    benchfig::Record("P8 capture " + size + ": capture frame beyond an ordinary one",
                          longest - plain, 8.0, "ms", "<= 8 ms");
 }
 BENCHMARK(BM_CaptureToFile)
@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchfig::PrintAll();
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
@@ -228,6 +229,9 @@ int main(int argc, char** argv) {
         raw->second > 0) {
         std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (aim: at most 1.30)\n",
                     engine->second / 1e6, raw->second / 1e6, engine->second / raw->second);
+        benchfig::Record("P1 frame of 100 sprites at 1280x720 vs raw SDL geometry",
+                         engine->second / 1e6, raw->second / 1e6, "ms", "<= 1.2x");
+        benchfig::PrintAll();
     }
     auto still = reporter.nsPerFrame.find("EngineStillFrame");
     if (still != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end()) {

@@ -162,9 +162,9 @@ void BM_SetLoad(benchmark::State& state) {
     state.counters["async_frames"] = frames / n;
     state.counters["sync_frame_ms"] = sync / n;
     state.counters["ratio"] = raw > 0 ? async / raw : 0;
-    benchfig::Print("P4 set load (4 wallpapers, 30 stickers) vs raw PNG decode", async / n,
+    benchfig::Record("P4 set load (4 wallpapers, 30 stickers) vs raw PNG decode", async / n,
                     raw / n, "ms", "<= 1.3x");
-    benchfig::PrintLimit("P4 set load: longest main-thread frame", longest, 8.0, "ms",
+    benchfig::Record("P4 set load: longest main-thread frame", longest, 8.0, "ms",
                          "<= 8 ms (was one frame of " + std::to_string(int(sync / n)) + " ms)");
 }
 BENCHMARK(BM_SetLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     g_fixture = &fixture;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchfig::PrintAll();
     benchmark::Shutdown();
     return 0;
 }

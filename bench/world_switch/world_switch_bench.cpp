@@ -1,17 +1,22 @@
 // Switching towns in the real world scene, headless at 1280x720: from the press of an arrow to
 // the first frame in which the new town is there and takes a finger, against the floor of
-// reading and decoding that town's pictures on one thread. Every switch goes to a town whose
-// pictures are not cached (unused assets are dropped between switches, untimed), as when the
-// player walks into a town for the first time. The longest main-thread frame of each switch is
-// reported beside it (counter longest_frame_ms: the worst over the run), with the longest of
-// as many frames of the town standing still (idle_longest_frame_ms): a headless run draws with
-// Mesa's software rasteriser, so a drawn frame has a floor of its own that no switch can beat.
+// reading and decoding that town's pictures on one thread, measured before each switch. Every
+// switch goes to a town whose pictures are not cached (unused assets are dropped between switches,
+// untimed), as when the player walks into a town for the first time. The longest main-thread frame
+// of each switch is reported beside it (counter longest_frame_ms: the worst over the run), split
+// into frames that draw and frames that do not (longest_drawn_frame_ms, longest_undrawn_frame_ms):
+// a headless run draws with Mesa's software rasteriser, so a drawn frame has a floor of its own
+// that no switch can beat; the undrawn ones show the switch's own work. idle_longest_frame_ms is
+// the longest frame of the town standing still. longest_frame_cpu_ms counts the main thread's own
+// CPU time only, which other processes on a busy machine do not stretch.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +27,7 @@
 
 #include "app/command_line.h"
 #include "app/engine_assembly.h"
+#include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/render/png_codec.h"
@@ -36,6 +42,12 @@ using State = UIWorldMainMenu::eLoadingState;
 namespace {
 
 constexpr int kTowns = 20;
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 fs::path ResourcesFolder() {
     if (const char* dir = SDL_getenv("TAVO_RESOURCES")) return dir;
@@ -73,23 +85,19 @@ std::vector<std::uint8_t> ReadFile(const fs::path& file) {
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The floor: read and decode every picture of the town, one after another.
-void BM_TownPicturesRawDecode(benchmark::State& state) {
-    int town = 1;
+// The floor: read and decode every picture of the town, one after another; in ms.
+double RawDecodeMs(int town) {
+    const auto start = Clock::now();
     std::vector<std::uint8_t> rgba;
     std::string error;
-    for (auto _ : state) {
-        for (const fs::path& file : TownPictures(town)) {
-            const std::vector<std::uint8_t> png = ReadFile(file);
-            int w = 0, h = 0;
-            if (!engine::DecodePNG(png, w, h, rgba, engine::RowOrder::TopFirst, error))
-                state.SkipWithError(("cannot decode " + file.string()).c_str());
-            benchmark::DoNotOptimize(rgba.data());
-        }
-        town = (town + 1) % kTowns;
+    for (const fs::path& file : TownPictures(town)) {
+        const std::vector<std::uint8_t> png = ReadFile(file);
+        int w = 0, h = 0;
+        if (!engine::DecodePNG(png, w, h, rgba, engine::RowOrder::TopFirst, error)) return -1;
+        benchmark::DoNotOptimize(rgba.data());
     }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-BENCHMARK(BM_TownPicturesRawDecode)->Unit(benchmark::kMillisecond)->Iterations(kTowns);
 
 // The whole game, headless, in the world scene's first town.
 struct Game {
@@ -129,26 +137,45 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         state.SkipWithError("the world scene did not come up");
         return;
     }
-    double longest = 0, idleLongest = 0;
+    double longest = 0, idleLongest = 0, drawn = 0, undrawn = 0, longestCpu = 0;
     int frames = 0;
     int town = 1;
+    double raw = 0, switching = 0;
     for (auto _ : state) {
+        // The floor of the same town, interleaved with the switches.
+        state.PauseTiming();
+        const double floor = RawDecodeMs(town);
+        if (floor < 0) {
+            state.SkipWithError("a town picture does not decode");
+            return;
+        }
+        raw += floor;
+        state.ResumeTiming();
+        const auto switchStart = Clock::now();
         UIWorldMainMenu* menu = UIWorldMainMenu::Instance();
         menu->SetMenu(static_cast<Town>(town));
         // The first frame after the load completes draws the town and takes input.
         bool done = false;
         while (!done) {
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
             done = menu->LoadingState() != State::loading;
             game.app.Step();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            longestCpu = std::max(longestCpu, ThreadCpuMs() - cpuStart);
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            // Asked after the step: the frame count and the drawing interval are this frame's.
+            const bool draws = game.app.WillThisFrameRender();
             longest = std::max(longest, ms);
+            (draws ? drawn : undrawn) = std::max(draws ? drawn : undrawn, ms);
             ++frames;
         }
-        if (menu->LoadingState() != State::completed || menu->CurMenu() != static_cast<Town>(town)) {
+        if (menu->LoadingState() != State::completed ||
+            menu->CurMenu() != static_cast<Town>(town)) {
             state.SkipWithError("a town did not load");
             return;
         }
+        switching += std::chrono::duration<double, std::milli>(Clock::now() - switchStart).count();
         state.PauseTiming();
         // The next town starts cold, as a first visit does.
         game.app.UnloadUnusedAssets();
@@ -156,18 +183,37 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) {
             const auto start = Clock::now();
             game.app.Step();
-            idleLongest = std::max(
-                idleLongest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            idleLongest =
+                std::max(idleLongest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
         town = (town + 1) % kTowns;
         state.ResumeTiming();
     }
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["idle_longest_frame_ms"] = idleLongest;
+    state.counters["longest_drawn_frame_ms"] = drawn;
+    state.counters["longest_undrawn_frame_ms"] = undrawn;
+    const double n = double(state.iterations());
+    state.counters["raw_decode_ms"] = raw / n;
+    benchfig::Record("World town switch to its first interactive frame vs raw PNG decode",
+                     switching / n, raw / n, "ms", "<= 1.5x");
+    benchfig::Record("World town switch: longest main-thread frame (its own CPU time)", longestCpu,
+                     8.0, "ms", "<= 8 ms");
+    benchfig::Record("World town switch: longest frame (wall, drawn by Mesa's software GL)",
+                     longest, 8.0, "ms", "<= 8 ms");
     state.counters["frames_per_switch"] = double(frames) / double(state.iterations());
 }
 BENCHMARK(BM_TownSwitchToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(kTowns);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchfig::PrintAll();
+    benchmark::Shutdown();
+    return 0;
+}

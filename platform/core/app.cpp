@@ -99,44 +99,62 @@ void App::RunStarts() {
     pendingStarts_.clear();
 }
 
-namespace {
-void UpdateTree(SceneObject& o, bool late, long long frame) {
-    if (!o.activeInHierarchy()) return;
-    auto& comps = o.components();
-    for (size_t i = 1; i < comps.size(); ++i) {  // 0 is the transform
-        Component& c = *comps[i];
-        if (late) {
-            Lifecycle::CallLateUpdate(c, frame);
-        } else {
-            Lifecycle::CallUpdate(c, frame);
-        }
-        if (!o.activeInHierarchy()) return;
-    }
-    auto& children = o.children();
-    for (size_t i = 0; i < children.size(); ++i) UpdateTree(*children[i], late, frame);
+App::StepList& App::ListFor(StepKind step) {
+    StepList& list = stepLists_[int(step)];
+    if (list.version == treeVersion_) return list;
+    list.components.clear();
+    const int which = int(step);
+    ForEachObject(
+        [&](SceneObject* o) {
+            auto& comps = o->components();
+            for (size_t i = 1; i < comps.size(); ++i) {  // 0 is the transform
+                Component* c = comps[i].get();
+                if (!c->IsDestroyed() && Lifecycle::WantsStep(*c, which)) list.components.push_back(c);
+            }
+        },
+        true);
+    list.version = treeVersion_;
+    return list;
 }
-}  // namespace
+
+void App::RunStep(StepKind step) {
+    StepList& list = ListFor(step);
+    const std::uint64_t version = list.version;
+    const long long frame = time_.frameCount;
+    const int which = int(step);
+    // By index over the gathered list: steps may add or move objects, which only marks the
+    // list stale (what they add has not started, so it has no step this frame anyway), and
+    // nothing is freed before the frame ends.
+    size_t dropped = 0;
+    for (size_t i = 0; i < list.components.size(); ++i) {
+        Component& c = *list.components[i];
+        if (!c.owner_->activeInHierarchy()) continue;
+        switch (step) {
+            case StepKind::Update:
+                Lifecycle::CallUpdate(c, frame);
+                break;
+            case StepKind::LateUpdate:
+                Lifecycle::CallLateUpdate(c, frame);
+                break;
+            case StepKind::Gui:
+                Lifecycle::CallGui(c);
+                break;
+        }
+        dropped += Lifecycle::WantsStep(c, which) ? 0 : 1;
+    }
+    if (dropped > 0 && list.version == version && treeVersion_ == version) {
+        std::erase_if(list.components, [&](Component* c) { return !Lifecycle::WantsStep(*c, which); });
+    }
+}
 
 void App::RunUpdates(bool late) {
     if ((late ? demand_.lateUpdate : demand_.update) <= 0) return;
-    auto& scenes = scenes_.allScenes();
-    for (size_t s = 0; s < scenes.size(); ++s) {
-        Scene* scene = scenes[s].get();
-        for (size_t i = 0; i < scene->rootCount(); ++i) {
-            UpdateTree(*scene->GetRoot(i), late, time_.frameCount);
-        }
-    }
+    RunStep(late ? StepKind::LateUpdate : StepKind::Update);
 }
 
 void App::RunGui() {
     if (demand_.gui <= 0) return;
-    ForEachObject(
-        [](SceneObject* o) {
-            for (size_t i = 1; i < o->components().size(); ++i) {
-                Lifecycle::CallGui(*o->components()[i]);
-            }
-        },
-        false);
+    RunStep(StepKind::Gui);
 }
 
 void App::CallOnActiveComponents(const std::function<void(Component&)>& call) {
@@ -199,10 +217,12 @@ void App::EndBuild() {
 }
 
 void App::NoteCreated(SceneObject* o) {
+    NoteTreeChanged();
     if (building()) builtObjects_.emplace_back(o);
 }
 
 void App::NoteCreated(Component* c) {
+    NoteTreeChanged();
     if (building()) {
         builtComponents_.emplace_back(c);
     } else {
@@ -224,6 +244,7 @@ void App::FreeDestroyed() {
     if (pendingFrees_.empty()) return;
     auto pending = std::move(pendingFrees_);
     pendingFrees_.clear();
+    NoteTreeChanged();
     // Sort out what to free while every pointer is still valid: objects below a destroyed
     // object, and components of a destroyed object, go with it.
     std::vector<SceneObject*> objects;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine context: every engine part and service hangs off one App, reachable as the
 // current one. A test creates one and throws it away.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -140,6 +141,9 @@ public:
         int update = 0, lateUpdate = 0, gui = 0;
     };
     StepDemand& stepDemand() { return demand_; }
+    // The tree's shape or its set of components changed (an object or component made, moved,
+    // reordered or freed, a scene gone): the per-step lists are gathered again.
+    void NoteTreeChanged() { ++treeVersion_; }
 
 private:
     void ForEachService(void (Service::*step)());
@@ -148,6 +152,17 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void RunGui();
+
+    // The components that may still have a step, in tree order (pre-order, scenes in load
+    // order), inactive ones included: the frame loop walks these, not the whole tree. A
+    // component whose step turns out to be the base one drops out after its first call.
+    enum class StepKind { Update, LateUpdate, Gui };
+    struct StepList {
+        std::vector<Component*> components;
+        std::uint64_t version = ~std::uint64_t(0);
+    };
+    StepList& ListFor(StepKind step);
+    void RunStep(StepKind step);
 
     struct ServiceEntry {
         std::type_index type;
@@ -168,6 +183,8 @@ private:
     std::vector<Ref<Component>> builtComponents_;
     std::vector<std::shared_ptr<AsyncOperation>> pendingAssetUnloads_;
     StepDemand demand_;
+    std::uint64_t treeVersion_ = 0;
+    StepList stepLists_[3];
     int buildDepth_ = 0;
     bool quitRequested_ = false;
     bool quitStepsDone_ = false;

@@ -138,4 +138,15 @@ void Lifecycle::CallGui(Component& c) {
     if (!c.wantsGui_) --App::Current().stepDemand().gui;
 }
 
+bool Lifecycle::WantsStep(const Component& c, int step) {
+    switch (step) {
+        case 0:
+            return c.wantsUpdate_;
+        case 1:
+            return c.wantsLateUpdate_;
+        default:
+            return c.wantsGui_;
+    }
+}
+
 }  // namespace engine

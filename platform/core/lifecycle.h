@@ -20,6 +20,9 @@ public:
     static void CallUpdate(Component& c, long long frame);
     static void CallLateUpdate(Component& c, long long frame);
     static void CallGui(Component& c);
+    // Whether the component may still have step 0 (Update), 1 (LateUpdate) or 2 (OnGUI): true
+    // until the base step has run once.
+    static bool WantsStep(const Component& c, int step);
 
 private:
     static void DisableTree(SceneObject& o);

@@ -147,6 +147,7 @@ void SceneManager::UnloadNow(Scene* scene) {
     if (it != scenes_.end()) {
         unloaded_.push_back(std::move(*it));
         scenes_.erase(it);
+        App::Current().NoteTreeChanged();
     }
     if (scene == kept_) kept_ = nullptr;
     if (active_ == scene) {

@@ -111,6 +111,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList() {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    App::Current().NoteTreeChanged();
     auto& list = OwnerList();
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
@@ -136,6 +137,7 @@ void SceneObject::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < 0 || from == to) return;
+    App::Current().NoteTreeChanged();
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));

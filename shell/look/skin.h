@@ -240,6 +240,7 @@ struct WorldPanelsLook {
     // and the small buttons on the card's top corners.
     engine::Vec2 avatarBox{120, 160};
     engine::Vec2 avatarCard{150, 200};
+    float avatarCardInset = 6;  // the card's rim, which a wide picture stays inside
     engine::Vec2 avatarCardSpacing{18, 18};
     float avatarCardButton = 56;
     float windowMargin = 24;

@@ -24,9 +24,10 @@ constexpr const char* kTown = "res_world_001";
 void SeedAvatar(const Sandbox& box, std::int64_t aid) {
     {
         engine::SqlitePrefStore store(box.data());
-        Json avatars = {{"avatarObjects",
-                         {{std::to_string(aid),
-                           {{"sorting", 0}, {"resources", "res_avatar_001"}, {"nick_name", "Pip"}}}}}};
+        Json avatars = {
+            {"avatarObjects",
+             {{std::to_string(aid),
+               {{"sorting", 0}, {"resources", "res_avatar_001"}, {"nick_name", "Pip"}}}}}};
         store.SetString("SaveAvatarData", avatars.dump());
     }
     const int w = 60, h = 90;
@@ -81,7 +82,9 @@ TEST(WorldControls, AnAvatarIsPlacedFromTheWindowThenScaledTurnedAndMirroredWith
                         // Carried from the middle, where it arrived, to under the panel.
                         "drag 640 360 1130 360 12\n"
                         "wait-until-idle\n"
-                        "dump " + box.File("tree.json") + "\n"
+                        "dump " +
+                        box.File("tree.json") +
+                        "\n"
                         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -127,7 +130,9 @@ TEST(WorldControls, AnAvatarIsEditedThenDeletedEverywhereAndTheTownIsResetAfterC
                         "tap-object avatar_1/btn_edit_avatar\n"
                         "tap-object btn_ok\n"
                         "wait-until-idle\n"
-                        "dump " + box.File("editor.json") + "\n"
+                        "dump " +
+                        box.File("editor.json") +
+                        "\n"
                         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json editor = box.Json("editor.json");
@@ -152,16 +157,22 @@ TEST(WorldControls, AnAvatarIsEditedThenDeletedEverywhereAndTheTownIsResetAfterC
                    "tap-object avatar_1/btn_remove_avatar\n"
                    "tap-object btn_ok\n"
                    "wait-until-idle\n"
-                   "dump " + box.File("removed.json") + "\n"
+                   "dump " +
+                   box.File("removed.json") +
+                   "\n"
                    "tap-object btn_world_mode\n"
                    "tap-object btn_reset_world\n"
                    "tap-object btn_cancel\n"
                    "wait-until-idle\n"
-                   "dump " + box.File("cancelled.json") + "\n"
+                   "dump " +
+                   box.File("cancelled.json") +
+                   "\n"
                    "tap-object btn_reset_world\n"
                    "tap-object btn_ok\n"
                    "wait-until-idle\n"
-                   "dump " + box.File("reset.json") + "\n"
+                   "dump " +
+                   box.File("reset.json") +
+                   "\n"
                    "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FindInDump(box.Json("removed.json"), "avatar_1"), nullptr);

@@ -17,8 +17,13 @@ int StoredTown(const Sandbox& box) {
 
 TEST(WorldTowns, ArrowsAndListSwitchTownsWithoutWrappingAndTheTownIsKept) {
     Sandbox box;
+    // The first run picks the start town and stores it before the player does anything.
+    auto run = box.Play("wait-until-object btn_next_town 600\nwait-until-idle\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(StoredTown(box), 0);
+
     // The first town: nothing before it.
-    auto run = box.Play(
+    run = box.Play(
         "wait-until-object btn_next_town 600\n"
         "wait-until-idle\n"
         "expect btn_prev_town active false\n"
@@ -58,6 +63,55 @@ TEST(WorldTowns, ArrowsAndListSwitchTownsWithoutWrappingAndTheTownIsKept) {
         "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(StoredTown(box), 18);
+}
+
+}  // namespace
+
+namespace {
+
+using e2e::Sandbox;
+
+// The screen's modes as a finger drives them, each change sent once, and the avatar window
+// still open after a visit to the avatar scenes.
+TEST(WorldModes, FollowTheFingerAndTheAvatarWindowComesBack) {
+    Sandbox box;
+    auto run = box.Play(
+        "wait-until-object btn_stickers_open 600\n"
+        "wait-until-idle\n"
+        "tap-object btn_stickers_open\n"
+        "tap-object sticker_car_red\n"
+        "wait-until-idle\n"
+        "expect btn_close_control active true\n"
+        // The new sticker waits in the middle: carry it a little.
+        "press 640 360\n"
+        "move 700 400\n"
+        "wait 2\n"
+        "expect recycle_area active true\n"
+        "release\n"
+        "wait 2\n"
+        "expect btn_close_control active true\n"
+        "tap-object btn_close_control\n"
+        "wait 2\n"
+        "expect btn_avatar_mode active true\n"
+        "tap-object btn_avatar_mode\n"
+        "wait 2\n"
+        "expect avatar_window active true\n"
+        "tap-object btn_avatar_window_add\n"
+        "wait-until-object btn_home 600\n"
+        "wait-until-idle\n"
+        "tap-object btn_home\n"
+        "wait-until-object avatar_window 600\n"
+        "wait-until-idle\n"
+        "expect btn_avatar_mode active false\n"
+        "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> modes;
+    for (auto& r : box.Analytics()) {
+        const std::string name = r.value("name", "");
+        if (name.rfind("ACT_SetScreenMode_", 0) == 0) modes.push_back(name.substr(18));
+    }
+    EXPECT_EQ(modes, (std::vector<std::string>{"world", "select", "move", "select", "world",
+                                               "avatar", "avatar"}));
 }
 
 }  // namespace

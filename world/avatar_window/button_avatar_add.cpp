@@ -19,7 +19,9 @@ void Button_AvatarAdd::UpdateTextCount(const std::string& text) {
     if (ui::Text* label = m_txt_count.get()) label->SetText(text);
 }
 
-void Button_AvatarAdd::OnClick() { ToAvatarSelect(); }
+void Button_AvatarAdd::OnClick() {
+    ToAvatarSelect();
+}
 
 void Button_AvatarAdd::Start() {
     if (auto* button = GetComponent<Tavokit::ButtonScroll>()) {

@@ -26,9 +26,10 @@ void ButtonScroll_WorldSubItem_AvatarWindow::Start() {
     }
 }
 
-void ButtonScroll_WorldSubItem_AvatarWindow::ResetButton(
-    std::int64_t aid, const std::string& /*nick_name*/, const std::shared_ptr<engine::Sprite>& spr,
-    engine::Vec2 sizeDelta) {
+void ButtonScroll_WorldSubItem_AvatarWindow::ResetButton(std::int64_t aid,
+                                                         const std::string& /*nick_name*/,
+                                                         const std::shared_ptr<engine::Sprite>& spr,
+                                                         engine::Vec2 sizeDelta) {
     m_aid = aid;
     sceneObject()->SetName(kNamePrefix + std::to_string(aid));
     ui::Image* img = m_img_avatar.get();
@@ -45,14 +46,16 @@ void ButtonScroll_WorldSubItem_AvatarWindow::EventOnClick() {
 
 void ButtonScroll_WorldSubItem_AvatarWindow::OnButtonRemoveAvatar() {
     // The answer may come after this item is gone (the list is rebuilt by a deletion).
-    engine::Ref<UIWorldSubMenu_AvatarWindow> list(GetComponentInParent<UIWorldSubMenu_AvatarWindow>());
+    engine::Ref<UIWorldSubMenu_AvatarWindow> list(
+        GetComponentInParent<UIWorldSubMenu_AvatarWindow>());
     const std::int64_t aid = m_aid;
     TavoMessageBox::Show(TavoMessageBox::ButtonType::OKCancel, "CONFIRM",
                          "Are you sure you want to delete it?",
                          [list, aid](TavoMessageBox::ClickResult result) {
                              if (result != TavoMessageBox::ClickResult::OK) return;
                              userdata::SendActionEvent({"AvatarWindow", "Remove"});
-                             if (UIWorldSubMenu_AvatarWindow* l = list.get()) l->onRemoveAvatar(aid);
+                             if (UIWorldSubMenu_AvatarWindow* l = list.get())
+                                 l->onRemoveAvatar(aid);
                          });
 }
 

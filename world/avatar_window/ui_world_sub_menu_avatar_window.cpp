@@ -12,7 +12,9 @@
 #include "platform/core/scene_object.h"
 #include "world/store/save_world_data.h"
 
-void UIWorldSubMenu_AvatarWindow::Start() { BuildItems(); }
+void UIWorldSubMenu_AvatarWindow::Start() {
+    BuildItems();
+}
 
 void UIWorldSubMenu_AvatarWindow::BuildItems() {
     SaveAvatarData* store = SaveAvatarData::Instance();

@@ -13,14 +13,20 @@ namespace {
 
 using Side = ControlPanelPlacement::Side;
 
-bool Wide(Side s) { return s == Side::Right || s == Side::Left; }
+bool Wide(Side s) {
+    return s == Side::Right || s == Side::Left;
+}
 
 Side Opposite(Side s) {
     switch (s) {
-        case Side::Right: return Side::Left;
-        case Side::Left: return Side::Right;
-        case Side::Bottom: return Side::Top;
-        case Side::Top: return Side::Bottom;
+        case Side::Right:
+            return Side::Left;
+        case Side::Left:
+            return Side::Right;
+        case Side::Bottom:
+            return Side::Top;
+        case Side::Top:
+            return Side::Bottom;
     }
     return s;
 }
@@ -68,8 +74,8 @@ void ControlPanelPlacement::Arrange(Side side) {
     }
     const bool bottom = side == Side::Bottom;
     const engine::Vec2 size{std::max(0.f, screen.x - 2 * m_margin), m_strip_height};
-    panel->Place({0.5f, bottom ? 0.f : 1.f}, {0, bottom ? m_bottom_reserve : -m_top_reserve},
-                 size, {0.5f, bottom ? 0.f : 1.f});
+    panel->Place({0.5f, bottom ? 0.f : 1.f}, {0, bottom ? m_bottom_reserve : -m_top_reserve}, size,
+                 {0.5f, bottom ? 0.f : 1.f});
     // Sliders stacked on the left, the two buttons stacked on the right.
     const float buttonsX = size.x / 2 - gap - m_button / 2;
     const float sliderW = std::max(0.f, size.x - 3 * gap - m_button);
@@ -104,8 +110,8 @@ void ControlPanelPlacement::Refresh() {
     UIControls* controls = m_controls.get();
     WorldObject* target = controls ? controls->Target() : nullptr;
     if (!target) return;
-    engine::SceneObject* picture = target->m_rt_img ? target->m_rt_img->sceneObject()
-                                                    : target->sceneObject();
+    engine::SceneObject* picture =
+        target->m_rt_img ? target->m_rt_img->sceneObject() : target->sceneObject();
     engine::Rect objectRect, panelRect;
     if (!ui::ScreenRectOf(picture, objectRect) ||
         !ui::ScreenRectOf(m_panel->sceneObject(), panelRect)) {

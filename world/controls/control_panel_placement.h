@@ -2,8 +2,8 @@
 // Keeps the object panel at the screen's edge and clear of the object it edits: a column at the
 // right on a wide screen, a strip along the bottom on a tall one, and the opposite edge (left,
 // top) while the object lies under the usual one. On a tall screen the strip keeps clear of
-// the top row of buttons and of the banner at the bottom. The panel moves only when the object would
-// be covered, so it does not jump about as the object is dragged near it.
+// the top row of buttons and of the banner at the bottom. The panel moves only when the object
+// would be covered, so it does not jump about as the object is dragged near it.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"

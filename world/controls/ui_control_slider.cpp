@@ -8,7 +8,9 @@
 #include "world/objects/world_object.h"
 #include "world/store/save_world_data.h"
 
-void UIControlSlider::Awake() { m_slider = engine::Ref<ui::Slider>(GetComponent<ui::Slider>()); }
+void UIControlSlider::Awake() {
+    m_slider = engine::Ref<ui::Slider>(GetComponent<ui::Slider>());
+}
 
 void UIControlSlider::OnEnable() {
     ui::Slider* slider = m_slider.get();
@@ -50,7 +52,9 @@ void UIControlSlider::Store() {
 
 void UIControlSlider::OnPointerDown(ui::PointerEventData&) {}
 
-void UIControlSlider::OnPointerUp(ui::PointerEventData&) { Store(); }
+void UIControlSlider::OnPointerUp(ui::PointerEventData&) {
+    Store();
+}
 
 float UIControl_Scale::SliderValue(const WorldObject& target) {
     return target.transform()->localScale().x;

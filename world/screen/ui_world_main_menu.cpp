@@ -104,9 +104,9 @@ void UIWorldMainMenu::SetMenu(Town type) {
     if (ButtonScroll_WorldMainItem* button = FindButton(type);
         button && !button->sceneObject()->activeSelf()) {
         button->sceneObject()->SetActive(true);
-        engine::LogError(fmt::format(
-            "[LOG] 해당메뉴는 비활성화 되어 있습니다, 강제로 활성화 되었습니다 - {0}",
-            NameOf(type)));
+        engine::LogError(
+            fmt::format("[LOG] 해당메뉴는 비활성화 되어 있습니다, 강제로 활성화 되었습니다 - {0}",
+                        NameOf(type)));
     }
     if (type != m_cur_menu && !coLoadMenu) coLoadMenu = StartRoutine(LoadMenu(type));
 }

@@ -48,11 +48,16 @@ void SetScreenShotButton(bool active) {
 
 std::string_view UIWorldManager::ToString(ScreenMode mode) {
     switch (mode) {
-        case ScreenMode::none: return "none";
-        case ScreenMode::avatar: return "avatar";
-        case ScreenMode::world: return "world";
-        case ScreenMode::select: return "select";
-        case ScreenMode::move: return "move";
+        case ScreenMode::none:
+            return "none";
+        case ScreenMode::avatar:
+            return "avatar";
+        case ScreenMode::world:
+            return "world";
+        case ScreenMode::select:
+            return "select";
+        case ScreenMode::move:
+            return "move";
     }
     return "";
 }
@@ -115,8 +120,10 @@ void UIWorldManager::SetScreenMode(ScreenMode mode) {
         case ScreenMode::avatar:
         case ScreenMode::world:
         case ScreenMode::select:
-        case ScreenMode::move: break;
-        default: return;  // not a mode a screen can be in: nothing changes
+        case ScreenMode::move:
+            break;
+        default:
+            return;  // not a mode a screen can be in: nothing changes
     }
     Show(m_root_avatar, mode == ScreenMode::avatar);
     Show(m_root_world, mode == ScreenMode::world);

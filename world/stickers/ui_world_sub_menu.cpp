@@ -2,6 +2,8 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/templates.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "world/data/world_resources.h"
 #include "world/manager/world_manager.h"
 
@@ -25,6 +27,12 @@ void UIWorldSubMenu::BuildItems(const std::shared_ptr<WorldResources>& res) {
     auto& list = objs();
     for (int i = 0; i < n && i < static_cast<int>(list.size()); ++i) {
         if (list[i]) list[i]->ResetButton(res, (*sprites)[i], m_sizeDelta, i);
+    }
+    // A town's fresh list starts at its first item, wherever the last visit left it.
+    if (auto* scroll = GetComponent<ui::ScrollRect>()) {
+        scroll->StopMovement();
+        if (auto* content = ui::RectOf(m_root.get() ? m_root->sceneObject() : nullptr))
+            content->SetAnchoredPosition({0, 0});
     }
 }
 

@@ -26,6 +26,17 @@ protected:
     }
 };
 
+// Deactivates another object from its Update.
+class Deactivator : public Component {
+public:
+    SceneObject* target = nullptr;
+
+protected:
+    void Update() override {
+        if (target) target->SetActive(false);
+    }
+};
+
 struct LifecycleCase {
     const char* name;
     // Runs the scenario; the journal is cleared before each phase's expectation.
@@ -57,6 +68,7 @@ TEST_P(LifecycleTable, StepsInOrder) {
 }
 
 SceneObject* g_obj = nullptr;  // the scenario's object, per test
+SceneObject* g_other = nullptr;
 
 const LifecycleCase kCases[] = {
     {"created_on_active_object",
@@ -152,6 +164,56 @@ const LifecycleCase kCases[] = {
      {},
      [](App&, Journal&) { Destroy(g_obj); },
      {}},
+    {"tree_changes_between_frames_change_the_update_order",
+     [](App&, Journal& j) {
+         AddRecorder(SceneObject::Create("a"), j, "a");
+         g_other = SceneObject::Create("b");
+         AddRecorder(g_other, j, "b");
+         g_obj = SceneObject::Create("c");
+         AddRecorder(g_obj, j, "c");
+     },
+     {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake", "c:OnEnable"},
+     {"a:Start", "b:Start", "c:Start", "a:Update", "b:Update", "c:Update", "a:LateUpdate",
+      "b:LateUpdate", "c:LateUpdate"},
+     [](App& app, Journal&) {
+         g_obj->SetSiblingIndex(0);  // c, a, b
+         g_other->SetParent(g_obj);  // c (b), a
+         app.Step();
+     },
+     {"c:Update", "b:Update", "a:Update", "c:LateUpdate", "b:LateUpdate", "a:LateUpdate"}},
+    {"destroyed_and_freed_components_get_no_more_steps",
+     [](App&, Journal& j) {
+         AddRecorder(SceneObject::Create("a"), j, "a");
+         g_obj = SceneObject::Create("b");
+         AddRecorder(g_obj, j, "b");
+     },
+     {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"},
+     {"a:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"},
+     [](App& app, Journal& j) {
+         Destroy(g_obj);
+         app.Step();  // freed at its end
+         app.Step();
+         AddRecorder(SceneObject::Create("n"), j, "n");
+         app.Step();
+     },
+     {"b:OnDisable", "b:OnDestroy", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate",
+      "n:Awake", "n:OnEnable", "n:Start", "a:Update", "n:Update", "a:LateUpdate",
+      "n:LateUpdate"}},
+    {"object_deactivated_by_an_earlier_update_is_skipped_that_frame",
+     [](App&, Journal& j) {
+         auto* first = SceneObject::Create("x")->AddComponent<Deactivator>();
+         g_obj = SceneObject::Create("y");
+         AddRecorder(g_obj, j, "y");
+         AddRecorder(SceneObject::Create("z", g_obj), j, "z");
+         first->target = g_obj;
+     },
+     {"y:Awake", "y:OnEnable", "z:Awake", "z:OnEnable"},
+     {"y:Start", "z:Start", "y:OnDisable", "z:OnDisable"},
+     [](App& app, Journal&) {
+         g_obj->SetActive(true);
+         app.Step();  // deactivated again by x before its turn
+     },
+     {"y:OnEnable", "z:OnEnable", "y:OnDisable", "z:OnDisable"}},
     {"quit_steps_then_unload",
      [](App&, Journal& j) { AddRecorder(SceneObject::Create("a"), j, "a"); },
      {"a:Awake", "a:OnEnable"},

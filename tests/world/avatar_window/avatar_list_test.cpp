@@ -1,8 +1,7 @@
 // The avatar window's list: its order and pictures, placing an avatar, deleting and editing
 // one after the question, and the two add buttons.
-#include "tests/world/avatar_window/avatar_window_fixture.h"
-
 #include "platform/ui/image.h"
+#include "tests/world/avatar_window/avatar_window_fixture.h"
 
 namespace avatarwindowtest {
 namespace {

@@ -10,8 +10,8 @@ using Hints = AvatarWindow;
 TEST_F(Hints, TheAddHintWhileThereIsNoAvatarThePlacingHintOncePerDevice) {
     struct Step {
         const char* what;
-        int avatars;       // saved before the step
-        bool newScene;     // the world scene is entered again (the window rebuilt)
+        int avatars;    // saved before the step
+        bool newScene;  // the world scene is entered again (the window rebuilt)
         bool addShown, spawnShown;
         bool keyStored;
     };

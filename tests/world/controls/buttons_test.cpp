@@ -79,7 +79,8 @@ TEST_F(PanelButtons, TheWheelScalesTheSelectedObjectThroughTheSliderAndStoresIt)
     WorldObject* obj = Place(1, 1);
     Select(obj);
     ui::Slider* slider = Slider(scale());
-    const float notch = (slider->maxValue() - slider->minValue()) / UIControl_Scale::kWheelStepsPerRange;
+    const float notch =
+        (slider->maxValue() - slider->minValue()) / UIControl_Scale::kWheelStepsPerRange;
     input->Move(100, 600);  // over the town, away from the panel
     input->Scroll(0, 2);
     Frames();

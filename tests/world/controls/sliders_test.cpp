@@ -7,7 +7,9 @@ namespace {
 
 using Sliders = ObjectControls;
 
-float Rz(WorldObject* o) { return o->transform()->localEulerAngles().z; }
+float Rz(WorldObject* o) {
+    return o->transform()->localEulerAngles().z;
+}
 
 TEST_F(Sliders, RotationMovesInStepsOfFifteenAndStoresTheEngineAngle) {
     struct Case {
@@ -15,8 +17,8 @@ TEST_F(Sliders, RotationMovesInStepsOfFifteenAndStoresTheEngineAngle) {
     };
     // Exact halves go to the even step; a negative angle is stored as the engine reports it.
     const Case cases[] = {
-        {22.5f, 30, 30}, {37.5f, 30, 30}, {7.5f, 0, 0}, {-22.5f, 330, 330}, {-7.4f, 0, 0},
-        {52.6f, 60, 60}, {180, 180, 180},
+        {22.5f, 30, 30}, {37.5f, 30, 30}, {7.5f, 0, 0},    {-22.5f, 330, 330},
+        {-7.4f, 0, 0},   {52.6f, 60, 60}, {180, 180, 180},
     };
     WorldObject* obj = Place(1, 1, 90);  // starts apart from every case
     Select(obj);
@@ -51,10 +53,10 @@ TEST_F(Sliders, ASelectedScaleOutsideTheRangeIsPulledToItsLimitUnlessTheSliderSt
     };
     const float lo = slider->minValue(), hi = slider->maxValue();
     const Case cases[] = {
-        {1, hi + 3, hi},      // the slider moves to its limit and hands it to the object
+        {1, hi + 3, hi},  // the slider moves to its limit and hands it to the object
         {1, lo / 2, lo},
-        {hi, hi + 3, hi + 3}, // it stood there already: no change, no notification
-        {1, 1.5f, 1.5f},      // inside the range: taken as it is
+        {hi, hi + 3, hi + 3},  // it stood there already: no change, no notification
+        {1, 1.5f, 1.5f},       // inside the range: taken as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objectScale);
@@ -100,8 +102,8 @@ TEST_F(Sliders, LiftingAFingerWithNoObjectStoresNothingAndCountsNothing) {
     WorldObject* obj = Place(5, 1);
     const std::string before = StoredText();
     parts.controls->SetControls(nullptr);
-    for (UIControlSlider* c : {static_cast<UIControlSlider*>(scale()),
-                               static_cast<UIControlSlider*>(rotation())}) {
+    for (UIControlSlider* c :
+         {static_cast<UIControlSlider*>(scale()), static_cast<UIControlSlider*>(rotation())}) {
         Slider(c)->SetValue(Slider(c)->maxValue());
         const engine::Vec2 at = Centre(c->sceneObject());
         input->Press(at.x, at.y);

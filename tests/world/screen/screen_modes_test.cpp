@@ -1,9 +1,8 @@
 // The screen's modes: they follow the world manager's selection and dragging, wait for the
 // first town, keep the avatar window across a visit elsewhere, and show the roots, the guide
 // and the sticker buttons as the player expects.
-#include "world_screen_fixture.h"
-
 #include "avatar/data/save_avatar_data.h"
+#include "world_screen_fixture.h"
 
 namespace screentest {
 namespace {
@@ -32,10 +31,8 @@ TEST_F(WorldScreenModes, TheModeFollowsSelectionAndDraggingWithOneEventPerChange
         const char* roots;
     };
     const Step steps[] = {
-        {"hold", Mode::move, "0001"},
-        {"release", Mode::select, "0010"},
-        {"hold", Mode::move, "0001"},
-        {"release", Mode::select, "0010"},
+        {"hold", Mode::move, "0001"},        {"release", Mode::select, "0010"},
+        {"hold", Mode::move, "0001"},        {"release", Mode::select, "0010"},
         {"background", Mode::world, "0100"},
     };
     for (const Step& s : steps) {

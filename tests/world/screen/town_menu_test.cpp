@@ -116,8 +116,9 @@ TEST_F(WorldScreenTowns, ARememberedTownOutsideTheListStillLoadsWithoutArrows) {
     app.Step();
     EXPECT_EQ(menu->CurMenu(), Town::world_004);
     EXPECT_TRUE(list->Find("town_world_004")->activeSelf());
-    EXPECT_EQ(log->Count("[LOG] 해당메뉴는 비활성화 되어 있습니다, 강제로 활성화 되었습니다 - world_004"),
-              1);
+    EXPECT_EQ(
+        log->Count("[LOG] 해당메뉴는 비활성화 되어 있습니다, 강제로 활성화 되었습니다 - world_004"),
+        1);
     EXPECT_FALSE(ArrowShown(prev));
     EXPECT_FALSE(ArrowShown(next));
 }
@@ -148,6 +149,8 @@ TEST_F(WorldScreenTowns, ASwitchAskedForWhileLoadingIsDropped) {
     EXPECT_EQ(menu->CurMenu(), Town::world_002);
     EXPECT_EQ(StoredTown(), 1);
     EXPECT_EQ(world->CurWorldResources()->name(), "res_world_002");
+    // Dropped silently: no second routine ran into the first one.
+    EXPECT_EQ(log->Count("Not Completed Loading"), 0);
 }
 
 TEST_F(WorldScreenTowns, ATownWithoutItsSetFailsAndKeepsThePreviousTown) {

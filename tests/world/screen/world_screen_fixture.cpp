@@ -63,8 +63,8 @@ void WorldScreen::Build(std::vector<Town> active, Town start) {
     screen->m_sub_menus = panel;
     screen->m_ui_controls = controls;
     menu->m_sub_menus = panel;
-    for (const char* name : {"root_avatar", "root_world", "root_select", "root_move",
-                             "guide", "btn_stickers_close", "btn_stickers_open"}) {
+    for (const char* name : {"root_avatar", "root_world", "root_select", "root_move", "guide",
+                             "btn_stickers_close", "btn_stickers_open"}) {
         engine::SceneObject* o = ui::CreateUIObject(name, screenObject);
         const std::string n = name;
         if (n == "root_avatar") screen->m_root_avatar = o;

@@ -91,6 +91,10 @@ TEST_F(StickerPanelLayout, ALongListScrollsWithAFingerAndTheWheel) {
     Frames(1);
     EXPECT_NEAR(Content()->anchoredPosition().x, rested + 2 * look::kSkin.stickerPanel.wheelStep,
                 1.f);
+
+    // The next visit of the town starts the list at its first item again.
+    LoadTown(Town::world_004);
+    EXPECT_EQ(Content()->anchoredPosition().x, start);
 }
 
 }  // namespace stickers_layout_test
