@@ -186,12 +186,12 @@ void BM_ScreenShotToFile(benchmark::State& state) {
     state.counters["render_and_readback_ms"] = longestRender;
     state.counters["longest_frame_waiting_ms"] = longestFrame;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    benchfig::Print("P8 screenshot button to file " + size + " vs PNG encode", toFile / n,
-                    encode / n, "ms", "<= 1.3x");
-    benchfig::PrintLimit("P8 screenshot button " + size + ": capture on the main thread",
-                         longestCapture, 8.0, "ms", "<= 8 ms");
-    benchfig::PrintLimit("P8 screenshot button " + size + ": longest frame while writing",
-                         longestFrame, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P8 screenshot button to file " + size + " vs PNG encode", toFile / n,
+                     encode / n, "ms", "<= 1.3x");
+    benchfig::Record("P8 screenshot button " + size + ": capture on the main thread",
+                     longestCapture, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P8 screenshot button " + size + ": longest frame while writing",
+                     longestFrame, 8.0, "ms", "<= 8 ms");
 }
 BENCHMARK(BM_ScreenShotToFile)
     ->Args({1280, 720})
