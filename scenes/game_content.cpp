@@ -7,6 +7,7 @@
 #include "scenes/kit_templates.h"
 #include "scenes/layer_links.h"
 #include "scenes/template_ads_manager.h"
+#include "scenes/template_screenshot.h"
 #include "scenes/template_avatar_fx.h"
 #include "scenes/template_avatar_object.h"
 #include "scenes/template_world_object.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::App& app) {
     RegisterAvatarEditorTemplates(app);
     RegisterAvatarWindowTemplates(app);
     RegisterWorldStickerTemplates(app);
+    RegisterScreenShotTemplates(app);
     RegisterBootScene(app);
     RegisterContentScenes(app);
     if (auto* catalogue = app.Get<engine::ResourceCatalogue>())

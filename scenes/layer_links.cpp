@@ -11,6 +11,7 @@
 #include "game/main.h"
 #include "kit/tavo_scene.h"
 #include "platform/core/app.h"
+#include "screenshot/ui_screen_shot_manager.h"
 #include "userdata/i_audio_sound_player.h"
 #include "world/avatar_window/avatar_window_links.h"
 #include "world/manager/town_picker.h"
@@ -89,6 +90,16 @@ public:
     void WorldToAvatarScene(std::int64_t aid) override { main::WorldToAvatarScene(aid); }
 };
 
+// The town screen shows the screenshot buttons in its world mode only.
+class ScreenShotButtonLink : public IWorldScreenShotButton {
+public:
+    bool HasScreenShotManager() const override { return UIScreenShotManager::Instance() != nullptr; }
+    void SetScreenShotButton(bool active) override {
+        if (UIScreenShotManager* manager = UIScreenShotManager::Instance())
+            manager->SetActiveScreenShot(active);
+    }
+};
+
 }  // namespace
 
 void LinkGameLayers(engine::App& app) {
@@ -100,6 +111,7 @@ void LinkGameLayers(engine::App& app) {
     app.Add<engine::WorldPicker>(std::make_unique<TownPicker>());
     app.Add<ISelectAvatarRoute>(std::make_unique<RootSelectRoute>());
     app.Add<IAvatarEditorView>(std::make_unique<EditorViewLink>());
+    app.Add<IWorldScreenShotButton>(std::make_unique<ScreenShotButtonLink>());
 }
 
 }  // namespace scenes

@@ -51,6 +51,7 @@ engine::Camera* BuildMainCamera() {
     camera->orthographicSize = townview::kReference.y / 200;
     camera->backgroundColor = kSkin.backdrop.world;
     auto* aspects = rig->AddComponent<CameraAspects>();
+    aspects->aspect = {1, 1};  // the square that the screenshot window's 1:1 mode captures
     aspects->SetEnabled(false);
     auto* manager = rig->AddComponent<MainCameraManager>();
     manager->m_camera = camera;

@@ -1,7 +1,8 @@
 // Capture to file: a screenshot of a drawn frame at 1280 x 720 and 1920 x 1080, from the ask
 // to the file being there (read-back, encode, atomic write with fsync), against a PNG encode of
 // the same pixels on one thread, interleaved in each iteration. Also the longest main-thread
-// frame of the capture, which only reads the pixels back.
+// frame of the capture, which only reads the pixels back. The same again for the town's
+// screenshot button: the main camera's off-screen capture handed to the screenshot writer.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,11 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture2d.h"
+#include "capture/camera_aspects.h"
+#include "capture/main_camera_manager.h"
+#include "screenshot/capture_picture.h"
+#include "screenshot/gallery_manager.h"
+#include "screenshot/ui_screen_shot_manager.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -108,6 +114,86 @@ void BM_CaptureToFile(benchmark::State& state) {
                          longest - plain, 8.0, "ms", "<= 8 ms");
 }
 BENCHMARK(BM_CaptureToFile)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+
+// The screenshot button's path: the main camera rendered off screen and read back on the
+// main thread (what its end-of-frame routine costs the frame), then encoded and written with
+// fsync by the screenshot writer, until the frame loop hears the file is there.
+void BM_ScreenShotToFile(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    App app;
+    auto r = Renderer::CreateHeadless(w, h);
+    if (!r) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    app.Add<Renderer>(std::move(r));
+    Transform* wiggle = BuildScene(w, h);
+    Camera* camera = app.FindObjectOfType<Camera>();
+    SceneObject* rig = camera->sceneObject();
+    rig->AddComponent<CameraAspects>()->SetEnabled(false);
+    rig->AddComponent<MainCameraManager>()->m_camera = camera;
+    auto* shots = SceneObject::Create("screenshot")->AddComponent<UIScreenShotManager>();
+    app.Step();
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tavo_bench_screenshot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "shot.png").string();
+
+    double toFile = 0, encode = 0, longestCapture = 0, longestFrame = 0, longestRender = 0;
+    for (auto _ : state) {
+        wiggle->SetPosition({0.25f, 0, 0});
+        app.Step();
+        bool written = false, heard = false;
+        const auto c0 = Clock::now();
+        auto tex = GalleryManager::CaptureScreenToCamera(true);
+        if (!tex) {
+            state.SkipWithError("nothing was captured");
+            break;
+        }
+        const double captured = Ms(Clock::now() - c0);
+        longestRender = std::max(longestRender, captured);
+        shots->WritePicture(path, screenshot::PictureOf(*tex), [&](bool ok) {
+            written = ok;
+            heard = true;
+        });
+        longestCapture = std::max(longestCapture, Ms(Clock::now() - c0));
+        while (!heard) {
+            const auto f0 = Clock::now();
+            app.Step();
+            longestFrame = std::max(longestFrame, Ms(Clock::now() - f0));
+        }
+        toFile += Ms(Clock::now() - c0);
+        if (!written) {
+            state.SkipWithError("the capture was not written");
+            break;
+        }
+        std::vector<std::uint8_t> rgba = screenshot::PictureOf(*tex).rgba;
+        const auto e0 = Clock::now();
+        auto png = EncodePNG(w, h, rgba, RowOrder::BottomFirst);
+        benchmark::DoNotOptimize(png.data());
+        encode += Ms(Clock::now() - e0);
+    }
+    std::filesystem::remove_all(dir);
+    const double n = double(state.iterations());
+    state.counters["capture_to_file_ms"] = toFile / n;
+    state.counters["encode_ms"] = encode / n;
+    state.counters["capture_on_main_ms"] = longestCapture;
+    // Of that, the camera's extra render and its read-back (the rest is the hand-over).
+    state.counters["render_and_readback_ms"] = longestRender;
+    state.counters["longest_frame_waiting_ms"] = longestFrame;
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    benchfig::Record("P8 screenshot button to file " + size + " vs PNG encode", toFile / n,
+                     encode / n, "ms", "<= 1.3x");
+    benchfig::Record("P8 screenshot button " + size + ": capture on the main thread",
+                     longestCapture, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P8 screenshot button " + size + ": longest frame while writing",
+                     longestFrame, 8.0, "ms", "<= 8 ms");
+}
+BENCHMARK(BM_ScreenShotToFile)
     ->Args({1280, 720})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)

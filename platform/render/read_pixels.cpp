@@ -34,6 +34,11 @@ bool ReadPixels(const Rect& source, Texture2D& dest, int destX, int destY, Rende
 
     std::vector<Color32> pixels;
     if (!renderer->ReadTarget(target, read, pixels)) return false;
+    // A read that fills the whole texture (every capture does) is one copy, not a million
+    // checked pixel writes.
+    if (inDest.x == 0 && inDest.y == 0 && inDest.width == dest.width() &&
+        inDest.height == dest.height() && dest.SetPixels32(pixels))
+        return true;
     for (int y = 0; y < read.height; ++y) {
         for (int x = 0; x < read.width; ++x) {
             dest.SetPixel32(inDest.x + x, inDest.y + y, pixels[size_t(y) * read.width + x]);

@@ -76,16 +76,32 @@ GalleryPermission Gallery::SaveImageToGallery(std::span<const std::uint8_t> png,
         LogError("gallery: not a PNG, not saved: " + fileName);
         return permission;
     }
+    std::filesystem::path file;
+    if (ReserveImageFile(album, fileName, file) != GalleryPermission::Granted || file.empty())
+        return permission;
+    ReleaseImageFile(file);
+    if (WriteFileAtomic(file, png) && savedTo) *savedTo = file;
+    return permission;
+}
+
+GalleryPermission Gallery::ReserveImageFile(const std::string& album, const std::string& fileName,
+                                            std::filesystem::path& file) {
+    file.clear();
+    const GalleryPermission permission = CheckPermission();
+    if (permission != GalleryPermission::Granted) return permission;
+    if (!IsPlainFileName(album) || !IsPlainFileName(fileName)) {
+        LogError("gallery: not a plain album or file name: " + album + "/" + fileName);
+        return permission;
+    }
     const std::filesystem::path folder = pictures_ / album;
     if (!Folders::EnsureExists(folder)) return permission;
-
-    std::filesystem::path file = folder / fileName;
-    if (fileName.find("{0}") != std::string::npos) {
-        file.clear();
+    if (fileName.find("{0}") == std::string::npos) {
+        file = folder / fileName;
+    } else {
         for (int n = 1; n <= kMaxNumber; ++n) {
             std::filesystem::path candidate = folder / Fill(fileName, n);
             std::error_code ec;
-            if (!std::filesystem::exists(candidate, ec) && !ec) {
+            if (!reserved_.count(candidate) && !std::filesystem::exists(candidate, ec) && !ec) {
                 file = candidate;
                 break;
             }
@@ -95,7 +111,7 @@ GalleryPermission Gallery::SaveImageToGallery(std::span<const std::uint8_t> png,
             return permission;
         }
     }
-    if (WriteFileAtomic(file, png) && savedTo) *savedTo = file;
+    reserved_.insert(file);
     return permission;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -34,6 +35,15 @@ public:
                                          const std::string& album, const std::string& fileName,
                                          std::filesystem::path* savedTo = nullptr);
 
+    // The same checks and numbering as SaveImageToGallery, for a caller that writes the file
+    // itself (off the main thread): `file` gets the path to write, held back from later calls
+    // until ReleaseImageFile, so two saves in flight never get the same number. Nothing is
+    // written; `file` stays empty when the name is refused or the album cannot be made.
+    GalleryPermission ReserveImageFile(const std::string& album, const std::string& fileName,
+                                       std::filesystem::path& file);
+    // The reserved file is written (or given up): its name is left to the folder again.
+    void ReleaseImageFile(const std::filesystem::path& file) { reserved_.erase(file); }
+
     bool IsMediaPickerBusy() const { return false; }
     std::optional<std::filesystem::path> PickImage(const std::string& title,
                                                    const std::string& mime);
@@ -43,6 +53,7 @@ public:
 private:
     std::filesystem::path pictures_;
     bool granted_;
+    std::set<std::filesystem::path> reserved_;
 };
 
 // True for a name that stays inside its folder.

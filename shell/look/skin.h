@@ -93,6 +93,10 @@ struct Icons {
     const char* plus = "ui/icon_plus";
     const char* stickersShow = "ui/icon_stickers_show";
     const char* stickersHide = "ui/icon_stickers_hide";
+    const char* camera = "ui/icon_camera";
+    const char* picture = "ui/icon_picture";
+    const char* aspect16x9 = "ui/aspect_16x9";
+    const char* aspect1x1 = "ui/aspect_1x1";
 };
 
 // Each screen's own light backdrop.
@@ -245,6 +249,21 @@ struct WorldScreenLook {
     engine::Vec2 recycleArea{180, 180};
 };
 
+// The town's screenshot and share buttons and the preview window of a capture: the picture
+// fits the window's frame and its button row on both screen shapes, in both aspects.
+struct ScreenShotLook {
+    int sortingOrder = 500;       // over the town screen, under the message box
+    // The camera's row down the right side, in edge insets from the top: under the reset
+    // button and the next-town arrow and above the sticker button at 16:9, between the reset
+    // button and the arrow at 9:16. The share button stands beside it, toward the middle.
+    float buttonsRow = 6.25f;
+    float pictureWidth = 460;     // the preview's picture area, in canvas units
+    float windowButton = 96;
+    float windowButtonGap = 18;
+    float buttonRowBelow = 70;    // from the frame's lower edge to the row's middle
+    float aspectMark = 64;  // the aspect glyph inside its round button
+};
+
 // The town's object panel and avatar window. The panel stands at the screen's edge (a column
 // on a wide screen, a strip on a tall one), so the object in the middle stays in sight.
 struct WorldPanelsLook {
@@ -305,6 +324,7 @@ struct Skin {
     EditorLook editor;
     WorldScreenLook worldScreen;
     WorldPanelsLook worldPanels;
+    ScreenShotLook screenShot;
     StickerPanelLook stickerPanel;
 };
 

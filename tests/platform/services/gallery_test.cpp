@@ -76,6 +76,35 @@ TEST_F(GalleryTest, TwoSavesOfTheSameSecondGetTwoFiles) {
                                         "Tavo Town_Capture2_2024-05-01_09-03-07.png"}));
 }
 
+// A caller that writes the file itself holds the number until it is done with it, so two
+// saves under way at once never aim at the same file.
+TEST_F(GalleryTest, AReservedNumberIsSkippedUntilReleased) {
+    engine::Gallery& gallery = Make(true);
+    fs::path first, second, again;
+    EXPECT_EQ(gallery.ReserveImageFile(kAlbum, kPattern, first), engine::GalleryPermission::Granted);
+    gallery.ReserveImageFile(kAlbum, kPattern, second);
+    EXPECT_EQ(first.filename(), "Tavo Town_Capture1_2024-05-01_09-03-07.png");
+    EXPECT_EQ(second.filename(), "Tavo Town_Capture2_2024-05-01_09-03-07.png");
+    EXPECT_TRUE(Listing(album()).empty());  // reserving writes no file
+    gallery.ReleaseImageFile(first);
+    gallery.ReserveImageFile(kAlbum, kPattern, again);
+    EXPECT_EQ(again, first);
+}
+
+// A pictures "folder" that is a file: no album can be made there, and nothing is reserved.
+TEST_F(GalleryTest, NoAlbumNoReservation) {
+    std::ofstream(temp.path() / "Pictures") << "not a folder";
+    engine::Gallery& gallery = Make(true);
+    fs::path file = "untouched";
+    EXPECT_EQ(gallery.ReserveImageFile(kAlbum, kPattern, file), engine::GalleryPermission::Granted);
+    EXPECT_TRUE(file.empty());
+    fs::path denied = "untouched";
+    engine::Gallery refused(temp.path() / "Pictures", false);
+    EXPECT_EQ(refused.ReserveImageFile(kAlbum, kPattern, denied),
+              engine::GalleryPermission::Denied);
+    EXPECT_TRUE(denied.empty());
+}
+
 TEST_F(GalleryTest, DeniedPermissionWritesNothing) {
     engine::Gallery& gallery = Make(false);
     EXPECT_EQ(gallery.CheckPermission(), engine::GalleryPermission::Denied);
