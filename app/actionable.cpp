@@ -3,6 +3,7 @@
 #include "app/object_lookup.h"
 #include "platform/core/app.h"
 #include "platform/core/busy.h"
+#include "platform/render/layers.h"
 #include "platform/render/screen.h"
 #include "platform/render/world_picking.h"
 #include "platform/ui/event_system.h"
@@ -33,6 +34,13 @@ std::string CoverAt(const engine::SceneObject& target, engine::Vec2 point) {
         if (!hits.empty()) {
             const engine::SceneObject* top = hits.front().object.get();
             if (IsOrInside(top, target)) return {};
+            // Placed objects are pictures on the world's layer of a canvas: a transparent spot
+            // of the one in front lets a finger through to the one below, which the world's
+            // picker knows. A control in front (the UI layer) still covers.
+            const bool worldPicture =
+                top && top->layer() != engine::LayerMask::NameToLayer("UI");
+            if (worldPicture && IsOrInside(engine::WorldPicker::Pick(app, point), target))
+                return {};
             return "covered by " + (top ? top->name() : std::string("?"));
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/layers.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -299,6 +300,34 @@ TEST_F(ScriptRunnerTest, ARegisteredWorldPickerDecides) {
     EXPECT_EQ(Play("tap-object sticker_front 2\n"),
               "script line 1: tap-object sticker_front: nothing at its centre takes a press after "
               "2 frames");
+}
+
+// A picker that sees through the front picture's transparent spot to the one below.
+class PicksNamed : public WorldPicker {
+public:
+    explicit PicksNamed(SceneObject* o) : picked(o) {}
+    SceneObject* PickAt(Vec2) const override { return picked.get(); }
+    Ref<SceneObject> picked;
+};
+
+TEST_F(ScriptRunnerTest, APictureTheWorldPickerSeesThroughTheOneInFrontIsTapped) {
+    // Placed pictures live on the world's layer, not the UI's.
+    SceneObject* back = Box("placed_back", {0, 0}, {200, 200});
+    SceneObject* front = Box("placed_front", {20, 0}, {200, 200});  // over the back one's centre
+    back->SetLayer(LayerMask::NameToLayer("Default"));
+    front->SetLayer(LayerMask::NameToLayer("Default"));
+    EXPECT_EQ(Play("tap-object placed_back 2\n"),
+              "script line 1: tap-object placed_back: covered by placed_front after 2 frames");
+    app.Add<WorldPicker>(std::make_unique<PicksNamed>(back));
+    EXPECT_EQ(Play("tap-object placed_back 2\n"), "");
+    // The finger went down at the back picture's centre; there the UI hears the front one, and
+    // in the game the world's own pick takes the press.
+    EXPECT_EQ(Count("placed_front:click"), 1);
+
+    // A control in front covers whatever the picker says.
+    Box("panel_over", {0, 0}, {300, 300});
+    EXPECT_EQ(Play("tap-object placed_back 2\n"),
+              "script line 1: tap-object placed_back: covered by panel_over after 2 frames");
 }
 
 TEST_F(ScriptRunnerTest, WaitUntilIdleWaitsOutWhatIsBusyAndNamesIt) {
