@@ -5,7 +5,7 @@ namespace Tavokit {
 bool JsonFormatter::s_inDoubleString = false;
 bool JsonFormatter::s_inSingleString = false;
 bool JsonFormatter::s_inVariableAssignment = false;
-char JsonFormatter::s_prevChar = '\0';
+bool JsonFormatter::s_escaped = false;
 std::vector<JsonFormatter::JsonContextType> JsonFormatter::s_context;
 
 void JsonFormatter::BuildIndents(size_t indents, std::string& output) {
@@ -18,12 +18,19 @@ std::string JsonFormatter::PrettyPrint(const std::string& input) {
     s_inDoubleString = false;
     s_inSingleString = false;
     s_inVariableAssignment = false;
-    s_prevChar = '\0';
+    s_escaped = false;
     s_context.clear();
 
     std::string output;
     output.reserve(input.size() * 2);
     for (char c : input) {
+        // An escaped character is text, whatever it is; a backslash escapes only one, so the
+        // quote after "\\" still ends the string.
+        if (s_escaped) {
+            output += c;
+            s_escaped = false;
+            continue;
+        }
         switch (c) {
             case '{':
             case '[':
@@ -76,18 +83,21 @@ std::string JsonFormatter::PrettyPrint(const std::string& input) {
                 if (InString()) output += c;
                 break;
             case '"':
-                if (!s_inSingleString && s_prevChar != '\\') s_inDoubleString = !s_inDoubleString;
+                if (!s_inSingleString) s_inDoubleString = !s_inDoubleString;
                 output += c;
                 break;
             case '\'':
-                if (!s_inDoubleString && s_prevChar != '\\') s_inSingleString = !s_inSingleString;
+                if (!s_inDoubleString) s_inSingleString = !s_inSingleString;
+                output += c;
+                break;
+            case '\\':
+                s_escaped = InString();
                 output += c;
                 break;
             default:
                 output += c;
                 break;
         }
-        s_prevChar = c;
     }
     return output;
 }

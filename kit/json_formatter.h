@@ -26,7 +26,7 @@ private:
     static bool s_inDoubleString;
     static bool s_inSingleString;
     static bool s_inVariableAssignment;
-    static char s_prevChar;
+    static bool s_escaped;  // the last character was a backslash inside a string
     static std::vector<JsonContextType> s_context;
 };
 
