@@ -19,6 +19,7 @@
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "tests/world/manager/town_canvas.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/trigger_contacts_2d.h"
@@ -81,16 +82,10 @@ protected:
         Tables(true);
 
         engine::BuildScope build;
-        canvas = ui::CreateUIObject("canvas");
-        canvas->AddComponent<ui::Canvas>();
-        canvas->AddComponent<ui::GraphicRaycaster>();
-        engine::SceneObject* es = engine::SceneObject::Create("event_system");
-        es->AddComponent<ui::EventSystem>();
-        es->AddComponent<ui::StandaloneInputModule>();
-        town = ui::CreateUIObject("town_root", canvas);
-        ui::RectOf(town)->Fill();
-        manager = canvas->AddComponent<WorldManager>();
-        manager->m_root = ui::RectOf(town);
+        const worldtest::TownCanvas built = worldtest::BuildTownCanvas();
+        canvas = built.canvas;
+        town = built.townRoot;
+        manager = built.manager;
     }
     ~AvatarWindow() override { Tables(false); }
 

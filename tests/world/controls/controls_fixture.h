@@ -14,6 +14,7 @@
 #include "kit/tavo_message_box.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
+#include "tests/world/manager/town_canvas.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/trigger_contacts_2d.h"
@@ -61,16 +62,9 @@ protected:
         Tables(true);
 
         engine::BuildScope build;
-        canvas = ui::CreateUIObject("canvas");
-        canvas->AddComponent<ui::Canvas>();
-        canvas->AddComponent<ui::GraphicRaycaster>();
-        engine::SceneObject* es = engine::SceneObject::Create("event_system");
-        es->AddComponent<ui::EventSystem>();
-        es->AddComponent<ui::StandaloneInputModule>();
-        engine::SceneObject* town = ui::CreateUIObject("town_root", canvas);
-        ui::RectOf(town)->Fill();
-        manager = canvas->AddComponent<WorldManager>();
-        manager->m_root = ui::RectOf(town);
+        const worldtest::TownCanvas town = worldtest::BuildTownCanvas();
+        canvas = town.canvas;
+        manager = town.manager;
         selectRoot = ui::CreateUIObject("root_select", canvas);
         ui::RectOf(selectRoot)->Fill();
         worldRoot = ui::CreateUIObject("root_world", canvas);
