@@ -30,16 +30,26 @@ inline bool Passes(const Color32& p) {
 constexpr int kBlock = 16;
 
 inline bool AnyPasses(const Color32* block) {
-    std::uint32_t words[kBlock];
-    std::memcpy(words, block, sizeof(words));
-    std::uint32_t any = 0;
-    for (int k = 0; k < kBlock; ++k) {
-        // Alpha is the fourth byte: the word's top byte on a little-endian machine.
-        const std::uint32_t alpha =
-            std::endian::native == std::endian::little ? words[k] >> 24 : words[k] & 0xffu;
-        any |= std::uint32_t(alpha > std::uint32_t(kLastFailingAlpha));
+    // Four pixels to a vector: alpha is the top byte of each little-endian word, so a shift
+    // and a compare test four at once, and the block's answer is one OR of the lanes.
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    static_assert(kBlock % 4 == 0 && sizeof(Lanes) == 4 * sizeof(Color32));
+    if constexpr (std::endian::native == std::endian::little) {
+        Lanes any{};
+        for (int k = 0; k < kBlock; k += 4) {
+            Lanes words;
+            std::memcpy(&words, block + k, sizeof(words));
+            any |= (Lanes)((words >> 24) > std::uint32_t(kLastFailingAlpha));
+        }
+        std::uint64_t halves[2];
+        std::memcpy(halves, &any, sizeof(halves));
+        return (halves[0] | halves[1]) != 0;
+    } else {
+        for (int k = 0; k < kBlock; ++k) {
+            if (Passes(block[k])) return true;
+        }
+        return false;
     }
-    return any != 0;
 }
 
 // The first x in [from, to) whose pixel passes, else `to`.
@@ -119,18 +129,16 @@ std::shared_ptr<engine::Texture2D> CropToOpaque(const engine::Texture2D& render)
     const int x0 = bounds->left - kCropMargin, y0 = bounds->bottom - kCropMargin;
     const int fromX = std::max(x0, 0), toX = std::min(bounds->right + kCropMargin, width);
     const int fromY = std::max(y0, 0), toY = std::min(bounds->top + kCropMargin, height);
-    const Color32 clear{0, 0, 0, 0};
-    std::vector<Color32> out;
-    out.reserve(size_t(outW) * size_t(outH));
-    for (int y = y0; y < y0 + outH; ++y) {
-        if (y < fromY || y >= toY || fromX >= toX) {
-            out.insert(out.end(), size_t(outW), clear);
-            continue;
+    // Made transparent in one fill, then the render's part of each row in one copy: a
+    // Color32 is not a trivial type, so appending rows would copy them a pixel at a time.
+    std::vector<Color32> out(size_t(outW) * size_t(outH), Color32{0, 0, 0, 0});
+    if (fromX < toX) {
+        const size_t rowBytes = size_t(toX - fromX) * sizeof(Color32);
+        for (int y = fromY; y < toY; ++y) {
+            const Color32* src = source.data() + size_t(y) * size_t(width) + size_t(fromX);
+            Color32* dst = out.data() + size_t(y - y0) * size_t(outW) + size_t(fromX - x0);
+            std::memcpy(dst, src, rowBytes);
         }
-        const Color32* src = source.data() + size_t(y) * size_t(width) + size_t(fromX);
-        out.insert(out.end(), size_t(fromX - x0), clear);
-        out.insert(out.end(), src, src + (toX - fromX));
-        out.insert(out.end(), size_t(outW - (fromX - x0) - (toX - fromX)), clear);
     }
     // The rows are the texture's own: no second buffer, no second copy.
     return engine::Texture2D::FromPixels(outW, outH, std::move(out));
