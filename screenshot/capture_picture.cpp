@@ -13,16 +13,19 @@ CaptureArea CaptureAreaFor(int screen_width, int screen_height, bool bFullScreen
     return {(screen_width - side) / 2, (screen_height - side) / 2, side, side};
 }
 
-engine::PngFileWriter::Picture PictureOf(const engine::Texture2D& texture) {
+engine::PngFileWriter::Picture PictureOf(std::shared_ptr<const engine::Texture2D> texture) {
     engine::PngFileWriter::Picture picture;
-    picture.width = texture.width();
-    picture.height = texture.height();
+    if (!texture) return picture;
+    picture.width = texture->width();
+    picture.height = texture->height();
     picture.order = engine::RowOrder::BottomFirst;
     picture.opaque = true;
-    const auto& pixels = texture.pixels32();
+    const auto& pixels = texture->pixels32();
     static_assert(sizeof(pixels[0]) == 4, "a pixel is four bytes, R G B A");
-    picture.rgba.resize(pixels.size() * 4);
-    if (!pixels.empty()) std::memcpy(picture.rgba.data(), pixels.data(), picture.rgba.size());
+    if (pixels.size() != size_t(picture.width) * size_t(picture.height)) return {};
+    // The writer reads the texture's own pixels: the picture holds the texture, not a copy.
+    picture.shared = std::shared_ptr<const std::uint8_t>(
+        texture, reinterpret_cast<const std::uint8_t*>(pixels.data()));
     return picture;
 }
 

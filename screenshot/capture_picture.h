@@ -1,6 +1,7 @@
 #pragma once
 // What a capture of the screen takes and how its pixels travel to a file.
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "platform/render/png_file_writer.h"
@@ -21,8 +22,10 @@ struct CaptureArea {
 // shorter side (the width on a tall screen, the height on a wide one).
 CaptureArea CaptureAreaFor(int screen_width, int screen_height, bool bFullScreen);
 
-// The texture's pixels as the file writer takes them (bottom row first, opaque).
-engine::PngFileWriter::Picture PictureOf(const engine::Texture2D& texture);
+// The texture's pixels as the file writer takes them (bottom row first, opaque), read from
+// the texture itself on the writer's thread: a capture's pixels are not written after it is
+// taken. An empty picture (which the writer refuses) for no texture.
+engine::PngFileWriter::Picture PictureOf(std::shared_ptr<const engine::Texture2D> texture);
 
 // "{product}_Capture{0}_yyyy-MM-dd_HH-mm-ss.png": the gallery fills the "{0}".
 std::string GalleryFileName(const std::string& product, const std::tm& local);

@@ -82,16 +82,31 @@ void GalleryManager::OnApplicationFocus(bool focus) {
 
 // --- capture -----------------------------------------------------------------------------
 
-std::shared_ptr<engine::Texture2D> GalleryManager::CaptureScreenToCamera(bool bFullScreen) {
+std::shared_ptr<engine::Texture2D> GalleryManager::CaptureScreenToCamera(
+    bool bFullScreen, const std::shared_ptr<engine::CameraPassCapture>& drawn) {
     MainCameraManager* cameras = MainCameraManager::Instance();
     if (!cameras || !cameras->mainCamera()) return nullptr;
+    engine::Camera* camera = cameras->mainCamera();
     const int w = engine::Screen::width(), h = engine::Screen::height();
     const screenshot::CaptureArea area = screenshot::CaptureAreaFor(w, h, bFullScreen);
-    auto tex = CameraAspects::DynimicRenderToTexture2D(cameras->mainCamera(), area.sx, area.sy, w,
-                                                       h, area.width, area.height,
-                                                       TextureFormat::ARGB32);
+    // The frame has drawn the camera already: its pixels are read back once, not drawn again.
+    std::shared_ptr<engine::Texture2D> tex =
+        drawn ? drawn->Take(camera, area.sx, area.sy, area.width, area.height) : nullptr;
+    if (!tex) {
+        tex = CameraAspects::DynimicRenderToTexture2D(camera, area.sx, area.sy, w, h, area.width,
+                                                      area.height, TextureFormat::ARGB32);
+    }
     if (tex) tex->Apply();
     return tex;
+}
+
+std::shared_ptr<engine::CameraPassCapture> GalleryManager::AskForDrawnCapture() {
+    MainCameraManager* cameras = MainCameraManager::Instance();
+    if (!cameras || !cameras->mainCamera()) return nullptr;
+    const screenshot::CaptureArea area = screenshot::CaptureAreaFor(
+        engine::Screen::width(), engine::Screen::height(), cameras->IsFullScreen());
+    return engine::CameraPassCapture::Request(cameras->mainCamera(), area.sx, area.sy,
+                                              area.width, area.height);
 }
 
 void GalleryManager::OnScreenShot() {
@@ -101,12 +116,15 @@ void GalleryManager::OnScreenShot() {
 }
 
 engine::Routine GalleryManager::TakeScreenshotAndSave(engine::Ref<engine::SceneObject> dest) {
+    // Asked before this frame draws, so the end of the frame reads what it drew.
+    std::shared_ptr<engine::CameraPassCapture> drawn = AskForDrawnCapture();
     co_await engine::EndOfFrame{};
     if (iAudio* audio = iAudio::Instance()) audio->Play("takeshot");
     StartRoutine(Tavokit::CameraFade::Flash(engine::Color::white, 0.1f));
     MainCameraManager* cameras = MainCameraManager::Instance();
     std::shared_ptr<engine::Texture2D> tex =
-        CaptureScreenToCamera(!cameras || cameras->IsFullScreen());
+        CaptureScreenToCamera(!cameras || cameras->IsFullScreen(), drawn);
+    drawn.reset();
     if (!tex || !dest || m_window_template.empty()) co_return;
 
     engine::SceneObject* copy = m_window_template.Instantiate(dest->parent());
@@ -222,7 +240,7 @@ void GalleryManager::Save(const std::shared_ptr<engine::Texture2D>& texture,
         return;
     }
     manager->WritePicture(
-        file.string(), screenshot::PictureOf(*texture),
+        file.string(), screenshot::PictureOf(texture),
         [file, callback, failed](bool written) {
             if (engine::Gallery* g = engine::Gallery::Current()) g->ReleaseImageFile(file);
             if (!written) {

@@ -10,6 +10,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/templates.h"
+#include "platform/render/camera_capture.h"
 #include "platform/render/texture2d.h"
 #include "platform/ui/raw_image.h"
 
@@ -42,8 +43,14 @@ public:
     void OnSaveGallery(std::shared_ptr<engine::Texture2D> texture,
                        std::function<void(bool)> callback);
     // The main camera's picture, the whole screen or the centred square; null without a
-    // main camera or renderer.
-    static std::shared_ptr<engine::Texture2D> CaptureScreenToCamera(bool bFullScreen);
+    // main camera or renderer. With `drawn` (from AskForDrawnCapture before the frame drew)
+    // the picture is the one the frame already drew, when it is of the same camera and part;
+    // otherwise the camera is rendered once more for it.
+    static std::shared_ptr<engine::Texture2D> CaptureScreenToCamera(
+        bool bFullScreen, const std::shared_ptr<engine::CameraPassCapture>& drawn = {});
+    // Asks the coming frame to keep the main camera's picture for CaptureScreenToCamera at
+    // the end of that frame (in the current aspect); none when it cannot be kept.
+    static std::shared_ptr<engine::CameraPassCapture> AskForDrawnCapture();
     // Asks for the gallery permission when it is not granted yet, waiting for the system's
     // dialogue to give the focus back; `callback` hears whether it is granted.
     engine::Routine RequestPermissionCamera(std::function<void(bool)> callback);

@@ -30,11 +30,14 @@ engine::Routine ShareManager::TakeSSAndShare() {
     if (iAudio* audio = iAudio::Instance()) audio->Play("takeshot");
     engine::RoutineHandle flash = StartRoutine(Tavokit::CameraFade::Flash(engine::Color::white, 0.1f));
     co_await flash;
-    // The capture reads a drawn frame, as the screenshot button's does.
+    // The capture reads a drawn frame, as the screenshot button's does: the one asked for
+    // here, before it draws.
+    std::shared_ptr<engine::CameraPassCapture> drawn = GalleryManager::AskForDrawnCapture();
     co_await engine::EndOfFrame{};
     MainCameraManager* cameras = MainCameraManager::Instance();
     std::shared_ptr<engine::Texture2D> tex =
-        GalleryManager::CaptureScreenToCamera(!cameras || cameras->IsFullScreen());
+        GalleryManager::CaptureScreenToCamera(!cameras || cameras->IsFullScreen(), drawn);
+    drawn.reset();
     if (!tex) co_return;
     // The routine lasts until the share went out, so presses meanwhile start nothing.
     auto finished = std::make_shared<bool>(false);
@@ -60,7 +63,7 @@ void ShareManager::OnShareTexture(std::shared_ptr<engine::Texture2D> texture,
         text = ads->market_android_url;
     }
     const std::filesystem::path file = folders->temporaryCache() / kShareFileName;
-    manager->WritePicture(file.string(), screenshot::PictureOf(*texture),
+    manager->WritePicture(file.string(), screenshot::PictureOf(texture),
                           [file, subject, text, answer](bool written) {
                               engine::Share* share = engine::Share::Current();
                               const bool sent =

@@ -2,7 +2,7 @@
 // to the file being there (read-back, encode, atomic write with fsync), against a PNG encode of
 // the same pixels on one thread, interleaved in each iteration. Also the longest main-thread
 // frame of the capture, which only reads the pixels back. The same again for the town's
-// screenshot button: the main camera's off-screen capture handed to the screenshot writer.
+// screenshot button: the main camera's picture kept from its frame and handed to the writer.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,9 @@
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/routine.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_capture.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
@@ -27,6 +29,9 @@
 #include "screenshot/capture_picture.h"
 #include "screenshot/gallery_manager.h"
 #include "screenshot/ui_screen_shot_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -35,6 +40,12 @@ namespace {
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // A frame with something in it: a gradient over the screen and a few discs.
@@ -119,9 +130,36 @@ BENCHMARK(BM_CaptureToFile)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(8);
 
-// The screenshot button's path: the main camera rendered off screen and read back on the
-// main thread (what its end-of-frame routine costs the frame), then encoded and written with
-// fsync by the screenshot writer, until the frame loop hears the file is there.
+// The screenshot button's path: asked before the frame draws, the main camera's picture is read
+// back from that frame right after the camera's pass (no second render), at the end of the
+// frame handed to the screenshot writer, which encodes and writes it with fsync until the frame
+// loop hears the file is there. The next frame shows the picture (the preview window's upload).
+// Each capture frame is timed against an ordinary frame of the same scene in the same iteration.
+class ScreenShotTaker : public Component {
+public:
+    UIScreenShotManager* shots = nullptr;
+    std::string path;
+    std::shared_ptr<Texture2D> shown;
+    bool written = false, heard = false, keptFromFrame = false;
+
+    void Go() { StartRoutine(Take()); }
+
+    Routine Take() {
+        std::shared_ptr<CameraPassCapture> drawn = GalleryManager::AskForDrawnCapture();
+        keptFromFrame = drawn != nullptr;
+        co_await EndOfFrame{};
+        shown = GalleryManager::CaptureScreenToCamera(true, drawn);
+        if (!shown) {
+            heard = true;
+            co_return;
+        }
+        shots->WritePicture(path, screenshot::PictureOf(shown), [this](bool ok) {
+            written = ok;
+            heard = true;
+        });
+    }
+};
+
 void BM_ScreenShotToFile(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     App app;
@@ -137,67 +175,94 @@ void BM_ScreenShotToFile(benchmark::State& state) {
     rig->AddComponent<CameraAspects>()->SetEnabled(false);
     rig->AddComponent<MainCameraManager>()->m_camera = camera;
     auto* shots = SceneObject::Create("screenshot")->AddComponent<UIScreenShotManager>();
+    auto* taker = SceneObject::Create("taker")->AddComponent<ScreenShotTaker>();
+    // The preview window's picture, on a screen overlay as the town's windows are.
+    SceneObject* canvas = ui::CreateUIObject("canvas");
+    canvas->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::ScreenSpaceOverlay;
+    SceneObject* preview = ui::CreateUIObject("preview", canvas);
+    ui::RectOf(preview)->Place({0, 0}, {float(w) / 4, float(h) / 4});
+    auto* picture = preview->AddComponent<ui::RawImage>();
     app.Step();
     const auto dir = std::filesystem::temp_directory_path() /
                      ("tavo_bench_screenshot_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const std::string path = (dir / "shot.png").string();
+    taker->shots = shots;
+    taker->path = (dir / "shot.png").string();
 
-    double toFile = 0, encode = 0, longestCapture = 0, longestFrame = 0, longestRender = 0;
+    // Per iteration: an ordinary drawn frame, the capture frame, the frame that first shows the
+    // picture, then frames until the file is there. The drawing itself varies a lot on a shared
+    // machine, so the frames are compared by their medians over the run.
+    std::vector<double> plain, capture, show, added, encode;
+    double longestWaiting = 0;
     for (auto _ : state) {
-        wiggle->SetPosition({0.25f, 0, 0});
+        // Every timed frame shows a new picture, so each one is drawn (a still frame is not).
+        wiggle->SetPosition({0.75f, 0, 0});
+        const auto p0 = Clock::now();
         app.Step();
-        bool written = false, heard = false;
+        const double ordinary = Ms(Clock::now() - p0);
+        plain.push_back(ordinary);
+
+        taker->written = taker->heard = false;
+        wiggle->SetPosition({0.5f, 0, 0});
         const auto c0 = Clock::now();
-        auto tex = GalleryManager::CaptureScreenToCamera(true);
-        if (!tex) {
-            state.SkipWithError("nothing was captured");
+        taker->Go();
+        app.Step();
+        capture.push_back(Ms(Clock::now() - c0));
+        if (!taker->keptFromFrame || !taker->shown) {
+            state.SkipWithError("the frame kept no picture");
             break;
         }
-        const double captured = Ms(Clock::now() - c0);
-        longestRender = std::max(longestRender, captured);
-        shots->WritePicture(path, screenshot::PictureOf(*tex), [&](bool ok) {
-            written = ok;
-            heard = true;
-        });
-        longestCapture = std::max(longestCapture, Ms(Clock::now() - c0));
-        while (!heard) {
+        // The next frame shows the picture: its upload is the capture's too. The picture
+        // stays until the next capture replaces it, as a preview window does.
+        picture->texture = taker->shown;
+        wiggle->SetPosition({0.25f, 0, 0});
+        const auto s0 = Clock::now();
+        app.Step();
+        show.push_back(Ms(Clock::now() - s0));
+        while (!taker->heard) {
             const auto f0 = Clock::now();
             app.Step();
-            longestFrame = std::max(longestFrame, Ms(Clock::now() - f0));
+            longestWaiting = std::max(longestWaiting, Ms(Clock::now() - f0));
         }
-        toFile += Ms(Clock::now() - c0);
-        if (!written) {
+        // What the capture adds: the time to the file less the two frames' own drawing.
+        added.push_back(Ms(Clock::now() - c0) - 2 * ordinary);
+        if (!taker->written) {
             state.SkipWithError("the capture was not written");
             break;
         }
-        std::vector<std::uint8_t> rgba = screenshot::PictureOf(*tex).rgba;
+        const auto& shownPixels = taker->shown->pixels32();
+        const auto* shownBytes = reinterpret_cast<const std::uint8_t*>(shownPixels.data());
+        std::vector<std::uint8_t> rgba(shownBytes, shownBytes + shownPixels.size() * 4);
         const auto e0 = Clock::now();
         auto png = EncodePNG(w, h, rgba, RowOrder::BottomFirst);
         benchmark::DoNotOptimize(png.data());
-        encode += Ms(Clock::now() - e0);
+        encode.push_back(Ms(Clock::now() - e0));
     }
     std::filesystem::remove_all(dir);
-    const double n = double(state.iterations());
-    state.counters["capture_to_file_ms"] = toFile / n;
-    state.counters["encode_ms"] = encode / n;
-    state.counters["capture_on_main_ms"] = longestCapture;
-    // Of that, the camera's extra render and its read-back (the rest is the hand-over).
-    state.counters["render_and_readback_ms"] = longestRender;
-    state.counters["longest_frame_waiting_ms"] = longestFrame;
+    const double ordinary = Median(plain), captured = Median(capture), shown = Median(show);
+    state.counters["capture_to_file_added_ms"] = Median(added);
+    state.counters["encode_ms"] = Median(encode);
+    state.counters["ordinary_frame_ms"] = ordinary;
+    state.counters["capture_frame_ms"] = captured;
+    state.counters["show_frame_ms"] = shown;
+    state.counters["longest_frame_waiting_ms"] = longestWaiting;
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    benchfig::Record("P8 screenshot button to file " + size + " vs PNG encode", toFile / n,
-                     encode / n, "ms", "<= 1.3x");
-    benchfig::Record("P8 screenshot button " + size + ": capture on the main thread",
-                     longestCapture, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P8 screenshot button to file " + size + " (beyond drawing) vs PNG encode",
+                     Median(added), Median(encode), "ms", "<= 1.3x");
+    benchfig::Record("P8 screenshot button " + size + ": capture frame vs an ordinary one",
+                     captured, ordinary, "ms", "beyond it <= 8 ms");
+    benchfig::Record("P8 screenshot button " + size + ": capture frame beyond an ordinary one",
+                     captured - ordinary, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P8 screenshot button " + size + ": frame showing the picture beyond an ordinary one",
+                     shown - ordinary, 8.0, "ms", "<= 8 ms");
     benchfig::Record("P8 screenshot button " + size + ": longest frame while writing",
-                     longestFrame, 8.0, "ms", "<= 8 ms");
+                     longestWaiting, 8.0, "ms", "<= 8 ms");
 }
 BENCHMARK(BM_ScreenShotToFile)
     ->Args({1280, 720})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(8);
+    ->Iterations(15);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The off-screen capture: one extra render of a camera into a temporary target, read back.
+// The off-screen capture: one extra render of a camera into a temporary target, read back; or
+// the same pixels kept from the frame's own pass of the camera.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/render/camera_capture.h"
 #include "platform/render/texture2d.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/render/read_pixels.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
@@ -79,6 +81,50 @@ std::shared_ptr<Texture2D> RenderCameraToTexture(Camera* camera, int sx, int sy,
     }
     // The temporary target is released here: nothing reads it after the copy.
     return texture;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::shared_ptr<CameraPassCapture> CameraPassCapture::Request(Camera* camera, int sx, int sy,
+                                                              int width, int height) {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer || !Alive(camera) || !SideFits(width) || !SideFits(height)) return nullptr;
+    // The second render starts from a transparent target and draws this camera alone: the
+    // screen holds the same only where the camera paints every pixel, opaque, before drawing.
+    if (camera->targetTexture || camera->clearFlags != CameraClearFlags::SolidColor ||
+        camera->backgroundColor.a < 1.0f)
+        return nullptr;
+    const RectInt view = camera->pixelRect();  // top-left origin
+    const RectInt viewUp{view.x, camera->targetHeight() - view.y - view.height, view.width,
+                         view.height};
+    const RectInt part{sx, sy, width, height};
+    if (viewUp.Intersect(part) != part) return nullptr;
+
+    auto capture = std::make_shared<CameraPassCapture>();
+    capture->camera_ = camera;
+    capture->sx_ = sx;
+    capture->sy_ = sy;
+    capture->width_ = width;
+    capture->height_ = height;
+    std::weak_ptr<CameraPassCapture> owner = capture;
+    renderer->ReadAfterCameraPass(*camera, part, [owner](std::vector<Color32>&& pixels) {
+        if (auto kept = owner.lock()) {
+            kept->pixels_ = std::move(pixels);
+            kept->frame_ = Time::frameCount();
+        }
+    });
+    return capture;
+}
+
+std::shared_ptr<Texture2D> CameraPassCapture::Take(const Camera* camera, int sx, int sy,
+                                                   int width, int height) {
+    if (frame_ != Time::frameCount() || camera != camera_ || sx != sx_ || sy != sy_ ||
+        width != width_ || height != height_)
+        return nullptr;
+    frame_ = -1;
+    return Texture2D::FromPixels(width, height, std::move(pixels_));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,7 +23,11 @@ public:
     struct Picture {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+        std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, unless `shared` holds them
+        // Pixels the writer only reads (width * height * 4 bytes), kept alive through their
+        // owner by this pointer: handing over a picture then costs its frame no copy. The
+        // owner must not change them until the write has finished.
+        std::shared_ptr<const std::uint8_t> shared;
         RowOrder order = RowOrder::TopFirst;
         bool opaque = false;  // alpha is set to 255 before encoding (a capture of the screen)
         bool bgra = false;    // bytes come B, G, R, A (the GL read-back's own order)

@@ -113,6 +113,13 @@ public:
     PngFileWriter& fileWriter();
     // The next rendered frame, bottom row first, to `callback` before it is presented.
     void RequestReadback(std::function<void(const Texture2D& frame)> callback);
+    // `area` (pixels, lower-left origin) of the screen as it stands right after `camera`'s
+    // pass in the next rendered frame: what that camera and the ones below it drew, without
+    // the cameras above, the overlays or the OnGUI items. `done` gets the pixels (RGBA,
+    // bottom row first) from inside that frame's drawing. The request lasts one rendered
+    // frame: a frame that does not draw the camera to the screen drops it unanswered.
+    using PassPixels = std::function<void(std::vector<Color32>&& pixels)>;
+    void ReadAfterCameraPass(const Camera& camera, const RectInt& area, PassPixels done);
 
     // --- For the draw context and textures ----------------------------------------------
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
@@ -150,6 +157,10 @@ private:
     void ClearViewport(const RectInt& pixels, Color color);
     bool BindTarget(RenderTexture* target);
     void FinishPendingReadbacks();
+    void ServePassReads(const Camera& camera);
+    // Reads `area` of the screen into `out` (area.width * area.height pixels), RGBA, bottom
+    // row first: GL's own order, so no row is flipped. False when nothing could be read.
+    bool ReadScreenBottomFirst(const RectInt& area, Color32* out);
     void BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
                    int targetWidth, int targetHeight, float unitsToPixels);
     // Appends to the list being built; outside a frame's recording it goes to SDL at once.
@@ -162,9 +173,13 @@ private:
     void ExecuteClip(const RectInt& clip);
     static int WatchWindowEvents(void* self, SDL_Event* event);
 
+    // Pixels for a read-back, made on a thread of their own while the frame draws: a fresh
+    // screen-sized buffer's page faults cost milliseconds the frame need not pay.
+    struct PixelBuffer;
     struct Screenshot {
         std::string path;
         std::function<void(bool)> done;
+        std::shared_ptr<PixelBuffer> buffer;
     };
 
     SDL_Window* window_ = nullptr;
@@ -224,6 +239,20 @@ private:
     std::unordered_set<const Texture*> textures_;
     std::vector<Screenshot> screenshots_;
     std::vector<std::function<void(const Texture2D&)>> readbacks_;
+    struct PassRead {
+        const Camera* camera;
+        RectInt area;
+        PassPixels done;
+        std::shared_ptr<PixelBuffer> buffer;
+    };
+    std::vector<PassRead> passReads_;
+    // glReadPixels of the GL backend, looked up on the first read of the screen; null where
+    // SDL's own read-back has to do.
+    void (*glReadPixels_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+    void (*glPixelStorei_)(unsigned, int) = nullptr;
+    void (*glGetIntegerv_)(unsigned, int*) = nullptr;
+    unsigned (*glGetError_)() = nullptr;
+    bool glLookedUp_ = false;
     std::unique_ptr<PngFileWriter> fileWriter_;  // made on the first screenshot
 };
 

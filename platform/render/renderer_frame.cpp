@@ -175,7 +175,8 @@ void Renderer::OnRender() {
     stats_ = {};
     if (!renderer_) return;
     // Nobody sees a hidden window; only a read-back still needs its frame.
-    if (windowHidden() && screenshots_.empty() && readbacks_.empty()) return;
+    if (windowHidden() && screenshots_.empty() && readbacks_.empty() && passReads_.empty())
+        return;
     Flush();
     frame_.Clear();
     out_ = &frame_;
@@ -191,7 +192,10 @@ void Renderer::OnRender() {
             continue;  // a Render step may
                        // have removed it
         DrawCameraPass(*camera, true);
+        if (!passReads_.empty()) ServePassReads(*camera);
     }
+    // A read asked of a camera this frame did not draw is not carried to a later picture.
+    passReads_.clear();
     DrawOverlayPass();
 }
 

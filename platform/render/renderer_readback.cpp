@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <future>
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/png_file_writer.h"
 #include "platform/render/render_texture.h"
@@ -12,6 +15,35 @@
 #include "platform/render/texture2d.h"
 
 namespace engine {
+
+struct Renderer::PixelBuffer {
+    size_t count = 0;
+    std::future<std::vector<Color32>> made;
+
+    static std::shared_ptr<PixelBuffer> Start(size_t count) {
+        auto buffer = std::make_shared<PixelBuffer>();
+        buffer->count = count;
+        try {
+            buffer->made = std::async(std::launch::async,
+                                      [count] { return std::vector<Color32>(count); });
+        } catch (const std::exception&) {
+            // No thread to spare: the read makes its buffer itself.
+        }
+        return buffer;
+    }
+
+    // The buffer, waited for if it is not ready yet; made here when the thread failed.
+    std::vector<Color32> Take() {
+        if (made.valid()) {
+            try {
+                std::vector<Color32> pixels = made.get();
+                if (pixels.size() == count) return pixels;
+            } catch (const std::exception&) {
+            }
+        }
+        return std::vector<Color32>(count);
+    }
+};
 
 RenderTexture* Renderer::readTarget() const {
     return drawing_ ? drawing_ : active_;
@@ -72,8 +104,93 @@ bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, st
     return ok;
 }
 
+bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
+    if (!renderer_ || area.empty() || !RectInt{0, 0, width_, height_}.Intersect(area).operator==(area))
+        return false;
+    if (!glLookedUp_) {
+        glLookedUp_ = true;
+        // Only the desktop GL backend reads RGBA straight from the screen's own rows; GLES and
+        // the software renderer go through SDL, which reads top row first.
+        if (backend_ == "opengl") {
+            glReadPixels_ = reinterpret_cast<decltype(glReadPixels_)>(
+                SDL_GL_GetProcAddress("glReadPixels"));
+            glPixelStorei_ = reinterpret_cast<decltype(glPixelStorei_)>(
+                SDL_GL_GetProcAddress("glPixelStorei"));
+            glGetIntegerv_ = reinterpret_cast<decltype(glGetIntegerv_)>(
+                SDL_GL_GetProcAddress("glGetIntegerv"));
+            glGetError_ = reinterpret_cast<decltype(glGetError_)>(
+                SDL_GL_GetProcAddress("glGetError"));
+        }
+    }
+    RealiseFrame();
+    if (glReadPixels_ && glPixelStorei_ && glGetIntegerv_ && glGetError_) {
+        // The screen must be SDL's target and everything queued drawn before GL is asked;
+        // SDL is put back as the commands left it.
+        SDL_Texture* const before = sdlTarget_;
+        const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
+        const RectInt beforeClip = sdlClip_;
+        auto restore = [&] {
+            if (!before) return;
+            ExecuteTarget(before);
+            if (beforeClipped) ExecuteClip(beforeClip);
+            sdlTargetFailed_ = beforeFailed;
+        };
+        if (before) ExecuteTarget(nullptr);
+        if (sdlTargetFailed_ || SDL_RenderFlush(renderer_) != 0) {
+            restore();
+        } else {
+            constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05;
+            constexpr unsigned kRgba = 0x1908, kUnsignedByte = 0x1401;
+            int rowLength = 0, alignment = 4;
+            glGetIntegerv_(kPackRowLength, &rowLength);
+            glGetIntegerv_(kPackAlignment, &alignment);
+            glPixelStorei_(kPackRowLength, 0);
+            glPixelStorei_(kPackAlignment, 4);
+            while (glGetError_() != 0) {
+            }
+            // GL counts rows from the bottom of the screen, as we do: the rows arrive in our
+            // order, one copy, nothing flipped or swizzled.
+            glReadPixels_(area.x, area.y, area.width, area.height, kRgba, kUnsignedByte, out);
+            const bool ok = glGetError_() == 0;
+            glPixelStorei_(kPackRowLength, rowLength);
+            glPixelStorei_(kPackAlignment, alignment);
+            restore();
+            if (ok) return true;
+            LogWarning("Screen read-back through GL failed; reading through SDL");
+        }
+    }
+    std::vector<Color32> pixels;
+    if (!ReadTarget(nullptr, area, pixels)) return false;
+    std::memcpy(out, pixels.data(), pixels.size() * sizeof(Color32));
+    return true;
+}
+
+void Renderer::ReadAfterCameraPass(const Camera& camera, const RectInt& area, PassPixels done) {
+    if (!done || area.empty()) return;
+    passReads_.push_back(
+        {&camera, area, std::move(done), PixelBuffer::Start(size_t(area.width) * area.height)});
+}
+
+void Renderer::ServePassReads(const Camera& camera) {
+    // Only a pass drawn on the screen can be read from it.
+    const bool onScreen = !camera.targetTexture;
+    for (size_t i = 0; i < passReads_.size();) {
+        if (passReads_[i].camera != &camera) {
+            ++i;
+            continue;
+        }
+        PassRead read = std::move(passReads_[i]);
+        passReads_.erase(passReads_.begin() + std::ptrdiff_t(i));
+        if (!onScreen) continue;
+        std::vector<Color32> pixels = read.buffer->Take();
+        if (!ReadScreenBottomFirst(read.area, pixels.data())) continue;
+        read.done(std::move(pixels));
+    }
+}
+
 void Renderer::SaveScreenshotNextFrame(const std::string& path, std::function<void(bool)> done) {
-    screenshots_.push_back({path, std::move(done)});
+    screenshots_.push_back(
+        {path, std::move(done), PixelBuffer::Start(size_t(width_) * size_t(height_))});
 }
 
 void Renderer::RequestReadback(std::function<void(const Texture2D&)> callback) {
@@ -89,19 +206,27 @@ void Renderer::FinishPendingReadbacks() {
     const RectInt all{0, 0, width_, height_};
 
     if (!screenshots.empty()) {
-        // The frame pays for the read-back only: rows stay as SDL gives them (top first, as
-        // the file wants them) and the encode and the write go to the writer's thread.
+        // The frame pays for the read-back only, into a buffer made while it drew; the
+        // encode and the write go to the writer's thread. One read for every screenshot
+        // asked for: the pictures share its pixels, which the writer only reads.
+        const RectInt screen = all;
+        std::vector<Color32> read;
+        for (Screenshot& shot : screenshots) {
+            if (shot.buffer && read.empty()) read = shot.buffer->Take();
+            shot.buffer.reset();
+        }
+        if (read.size() != size_t(width_) * size_t(height_)) read.resize(size_t(width_) * height_);
+        const bool ok = ReadScreenBottomFirst(screen, read.data());
+        auto pixels = std::make_shared<const std::vector<Color32>>(std::move(read));
         PngFileWriter::Picture picture;
         picture.width = width_;
         picture.height = height_;
-        picture.order = RowOrder::TopFirst;
+        // The rows as GL gives them (bottom first): the encoder takes them in either order.
+        picture.order = RowOrder::BottomFirst;
         picture.opaque = true;  // the screen has no meaningful alpha: a capture of it is opaque
-        // The GL read-back's own byte order, so SDL converts nothing in the frame.
-        picture.bgra = true;
-        picture.rgba.resize(size_t(width_) * height_ * 4);
-        const bool ok = ReadTargetTopFirst(nullptr, all, picture.rgba.data(), true);
-        for (size_t i = 0; i < screenshots.size(); ++i) {
-            Screenshot& shot = screenshots[i];
+        picture.shared = std::shared_ptr<const std::uint8_t>(
+            pixels, reinterpret_cast<const std::uint8_t*>(pixels->data()));
+        for (Screenshot& shot : screenshots) {
             auto report = [path = shot.path, done = std::move(shot.done)](bool written) {
                 if (!written) LogError("Screenshot not written: " + path);
                 if (done) done(written);
@@ -110,19 +235,17 @@ void Renderer::FinishPendingReadbacks() {
                 report(false);
                 continue;
             }
-            PngFileWriter::Picture copy =
-                i + 1 == screenshots.size() ? std::move(picture) : picture;
-            fileWriter().Write(shot.path, std::move(copy), std::move(report));
+            fileWriter().Write(shot.path, picture, std::move(report));
         }
     }
 
     if (readbacks.empty()) return;
-    Texture2D frame(width_, height_);
-    std::vector<Color32> pixels;
-    if (!ReadTarget(nullptr, all, pixels)) return;
+    std::vector<Color32> pixels(size_t(width_) * size_t(height_));
+    if (!ReadScreenBottomFirst(all, pixels.data())) return;
     for (Color32& p : pixels) p.a = 255;
-    frame.SetPixels32(pixels);
-    for (auto& callback : readbacks) callback(frame);
+    std::shared_ptr<Texture2D> frame = Texture2D::FromPixels(width_, height_, std::move(pixels));
+    if (!frame) return;
+    for (auto& callback : readbacks) callback(*frame);
 }
 
 PngFileWriter& Renderer::fileWriter() {

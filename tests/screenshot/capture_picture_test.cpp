@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,15 +53,20 @@ TEST(CaptureArea, TheGalleryNameLeavesTheNumberToTheGalleryAndStampsTheLocalTime
 
 // The texture counts rows from the bottom, the file from the top; a capture is opaque.
 TEST(CaptureArea, AWrittenCaptureHasTheTexturesTopRowFirstAndNoTransparency) {
-    engine::Texture2D texture(2, 2);
+    auto shown = std::make_shared<engine::Texture2D>(2, 2);
+    engine::Texture2D& texture = *shown;
     texture.SetPixel32(0, 0, {10, 20, 30, 0});     // bottom left, transparent
     texture.SetPixel32(1, 0, {40, 50, 60, 255});
     texture.SetPixel32(0, 1, {200, 0, 0, 128});    // top left
     texture.SetPixel32(1, 1, {0, 200, 0, 255});
+    const std::vector<engine::Color32> before = texture.pixels32();
     const auto file = std::filesystem::temp_directory_path() /
                       ("capture_picture_" + std::to_string(::getpid()) + ".png");
-    auto picture = screenshot::PictureOf(texture);
+    auto picture = screenshot::PictureOf(shown);
+    shown.reset();  // the window closes while the file is written: the picture holds on
     ASSERT_TRUE(engine::PngFileWriter::EncodeAndWrite(file.string(), picture));
+    // The file is opaque, the texture (still shown in its window) is not changed.
+    EXPECT_EQ(texture.pixels32(), before);
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
