@@ -116,7 +116,10 @@ void GalleryManager::OnScreenShot() {
 }
 
 engine::Routine GalleryManager::TakeScreenshotAndSave(engine::Ref<engine::SceneObject> dest) {
-    // Asked before this frame draws, so the end of the frame reads what it drew.
+    // The picture is the one a frame draws: on a frame the game does not draw (every other
+    // one while nobody touches the screen) the capture waits for the next, asked before it
+    // draws, so its end reads what it drew.
+    while (!engine::App::Current().WillThisFrameRender()) co_await engine::NextFrame{};
     std::shared_ptr<engine::CameraPassCapture> drawn = AskForDrawnCapture();
     co_await engine::EndOfFrame{};
     if (iAudio* audio = iAudio::Instance()) audio->Play("takeshot");

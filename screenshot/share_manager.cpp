@@ -7,6 +7,7 @@
 #include "capture/main_camera_manager.h"
 #include "kit/camera_fade.h"
 #include "kit/tavo_message_box.h"
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/services/share.h"
 #include "platform/storage/folders.h"
@@ -30,8 +31,9 @@ engine::Routine ShareManager::TakeSSAndShare() {
     if (iAudio* audio = iAudio::Instance()) audio->Play("takeshot");
     engine::RoutineHandle flash = StartRoutine(Tavokit::CameraFade::Flash(engine::Color::white, 0.1f));
     co_await flash;
-    // The capture reads a drawn frame, as the screenshot button's does: the one asked for
-    // here, before it draws.
+    // The capture reads a drawn frame, as the screenshot button's does: the next one the
+    // game draws, asked for here, before it draws.
+    while (!engine::App::Current().WillThisFrameRender()) co_await engine::NextFrame{};
     std::shared_ptr<engine::CameraPassCapture> drawn = GalleryManager::AskForDrawnCapture();
     co_await engine::EndOfFrame{};
     MainCameraManager* cameras = MainCameraManager::Instance();
