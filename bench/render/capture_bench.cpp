@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "bench/support/figure.h"
+#include "capture/camera_aspects.h"
+#include "capture/main_camera_manager.h"
 #include "platform/core/app.h"
+#include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
-#include "platform/core/routine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_capture.h"
 #include "platform/render/png_codec.h"
@@ -24,14 +26,12 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture2d.h"
-#include "capture/camera_aspects.h"
-#include "capture/main_camera_manager.h"
-#include "screenshot/capture_picture.h"
-#include "screenshot/gallery_manager.h"
-#include "screenshot/ui_screen_shot_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
+#include "screenshot/capture_picture.h"
+#include "screenshot/gallery_manager.h"
+#include "screenshot/ui_screen_shot_manager.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -253,8 +253,9 @@ void BM_ScreenShotToFile(benchmark::State& state) {
                      captured, ordinary, "ms", "beyond it <= 8 ms");
     benchfig::Record("P8 screenshot button " + size + ": capture frame beyond an ordinary one",
                      captured - ordinary, 8.0, "ms", "<= 8 ms");
-    benchfig::Record("P8 screenshot button " + size + ": frame showing the picture beyond an ordinary one",
-                     shown - ordinary, 8.0, "ms", "<= 8 ms");
+    benchfig::Record(
+        "P8 screenshot button " + size + ": frame showing the picture beyond an ordinary one",
+        shown - ordinary, 8.0, "ms", "<= 8 ms");
     benchfig::Record("P8 screenshot button " + size + ": longest frame while writing",
                      longestWaiting, 8.0, "ms", "<= 8 ms");
 }

@@ -1,17 +1,18 @@
 // The off-screen capture: one extra render of a camera into a temporary target, read back; or
 // the same pixels kept from the frame's own pass of the camera.
+#include "platform/render/camera_capture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/render/camera.h"
-#include "platform/render/camera_capture.h"
-#include "platform/render/texture2d.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/render/read_pixels.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture2d.h"
 #include "platform/resources/png_image.h"
 
 namespace engine {
@@ -118,8 +119,8 @@ std::shared_ptr<CameraPassCapture> CameraPassCapture::Request(Camera* camera, in
     return capture;
 }
 
-std::shared_ptr<Texture2D> CameraPassCapture::Take(const Camera* camera, int sx, int sy,
-                                                   int width, int height) {
+std::shared_ptr<Texture2D> CameraPassCapture::Take(const Camera* camera, int sx, int sy, int width,
+                                                   int height) {
     if (frame_ != Time::frameCount() || camera != camera_ || sx != sx_ || sy != sy_ ||
         width != width_ || height != height_)
         return nullptr;

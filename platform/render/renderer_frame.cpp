@@ -175,8 +175,7 @@ void Renderer::OnRender() {
     stats_ = {};
     if (!renderer_) return;
     // Nobody sees a hidden window; only a read-back still needs its frame.
-    if (windowHidden() && screenshots_.empty() && readbacks_.empty() && passReads_.empty())
-        return;
+    if (windowHidden() && screenshots_.empty() && readbacks_.empty() && passReads_.empty()) return;
     Flush();
     frame_.Clear();
     out_ = &frame_;

@@ -24,8 +24,8 @@ struct Renderer::PixelBuffer {
         auto buffer = std::make_shared<PixelBuffer>();
         buffer->count = count;
         try {
-            buffer->made = std::async(std::launch::async,
-                                      [count] { return std::vector<Color32>(count); });
+            buffer->made =
+                std::async(std::launch::async, [count] { return std::vector<Color32>(count); });
         } catch (const std::exception&) {
             // No thread to spare: the read makes its buffer itself.
         }
@@ -105,21 +105,22 @@ bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, st
 }
 
 bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
-    if (!renderer_ || area.empty() || !RectInt{0, 0, width_, height_}.Intersect(area).operator==(area))
+    if (!renderer_ || area.empty() ||
+        !RectInt{0, 0, width_, height_}.Intersect(area).operator==(area))
         return false;
     if (!glLookedUp_) {
         glLookedUp_ = true;
         // Only the desktop GL backend reads RGBA straight from the screen's own rows; GLES and
         // the software renderer go through SDL, which reads top row first.
         if (backend_ == "opengl") {
-            glReadPixels_ = reinterpret_cast<decltype(glReadPixels_)>(
-                SDL_GL_GetProcAddress("glReadPixels"));
-            glPixelStorei_ = reinterpret_cast<decltype(glPixelStorei_)>(
-                SDL_GL_GetProcAddress("glPixelStorei"));
-            glGetIntegerv_ = reinterpret_cast<decltype(glGetIntegerv_)>(
-                SDL_GL_GetProcAddress("glGetIntegerv"));
-            glGetError_ = reinterpret_cast<decltype(glGetError_)>(
-                SDL_GL_GetProcAddress("glGetError"));
+            glReadPixels_ =
+                reinterpret_cast<decltype(glReadPixels_)>(SDL_GL_GetProcAddress("glReadPixels"));
+            glPixelStorei_ =
+                reinterpret_cast<decltype(glPixelStorei_)>(SDL_GL_GetProcAddress("glPixelStorei"));
+            glGetIntegerv_ =
+                reinterpret_cast<decltype(glGetIntegerv_)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+            glGetError_ =
+                reinterpret_cast<decltype(glGetError_)>(SDL_GL_GetProcAddress("glGetError"));
         }
     }
     RealiseFrame();

@@ -1,16 +1,17 @@
 // What a capture takes from the screen, how its pixels reach a file, and the gallery names.
+#include "screenshot/capture_picture.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/render/png_codec.h"
-#include "screenshot/capture_picture.h"
 
 namespace capture_picture_test {
 namespace {

@@ -66,8 +66,9 @@ public:
         asked = drawn != nullptr;
         co_await EndOfFrame{};
         const CaptureAreaCheck area = Area();
-        if (drawn) fromFrame = drawn->Take(MainCameraManager::Instance()->mainCamera(), area.sx,
-                                           area.sy, area.width, area.height);
+        if (drawn)
+            fromFrame = drawn->Take(MainCameraManager::Instance()->mainCamera(), area.sx, area.sy,
+                                    area.width, area.height);
         rendered = CameraAspects::DynimicRenderToTexture2D(
             MainCameraManager::Instance()->mainCamera(), area.sx, area.sy, Screen::width(),
             Screen::height(), area.width, area.height, TextureFormat::ARGB32);
@@ -161,7 +162,8 @@ TEST_P(DrawnCaptureTest, ThePictureIsTheMainCamerasOwnAndTheCropIsExact) {
     // The screen really shows the button and the upper camera's mark: both must stay out.
     std::shared_ptr<Texture2D> screen = testsupport::StepAndReadFrame(app, *renderer);
     ASSERT_TRUE(testsupport::Near(screen->GetPixel32(c.w / 2, c.h / 2), kButton));
-    ASSERT_TRUE(testsupport::Near(screen->GetPixel32(c.w / 2 + c.w / 4, c.h / 2 + c.h / 4), kAbove));
+    ASSERT_TRUE(
+        testsupport::Near(screen->GetPixel32(c.w / 2 + c.w / 4, c.h / 2 + c.h / 4), kAbove));
 
     shooter->Go();
     app.Step();
