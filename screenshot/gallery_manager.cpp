@@ -105,8 +105,8 @@ std::shared_ptr<engine::CameraPassCapture> GalleryManager::AskForDrawnCapture() 
     if (!cameras || !cameras->mainCamera()) return nullptr;
     const screenshot::CaptureArea area = screenshot::CaptureAreaFor(
         engine::Screen::width(), engine::Screen::height(), cameras->IsFullScreen());
-    return engine::CameraPassCapture::Request(cameras->mainCamera(), area.sx, area.sy,
-                                              area.width, area.height);
+    return engine::CameraPassCapture::Request(cameras->mainCamera(), area.sx, area.sy, area.width,
+                                              area.height);
 }
 
 void GalleryManager::OnScreenShot() {
@@ -242,21 +242,21 @@ void GalleryManager::Save(const std::shared_ptr<engine::Texture2D>& texture,
         failed();
         return;
     }
-    manager->WritePicture(
-        file.string(), screenshot::PictureOf(texture),
-        [file, callback, failed](bool written) {
-            if (engine::Gallery* g = engine::Gallery::Current()) g->ReleaseImageFile(file);
-            if (!written) {
-                failed();
-                return;
-            }
-            userdata::SendActionEvent({"Camera", "TakeShot"});
-            if (SaveUserData* user = SaveUserData::Instance()) {
-                ++user->debug_count_screenshot;
-                user->SaveFile();
-            }
-            if (callback) callback(true);
-        });
+    manager->WritePicture(file.string(), screenshot::PictureOf(texture),
+                          [file, callback, failed](bool written) {
+                              if (engine::Gallery* g = engine::Gallery::Current())
+                                  g->ReleaseImageFile(file);
+                              if (!written) {
+                                  failed();
+                                  return;
+                              }
+                              userdata::SendActionEvent({"Camera", "TakeShot"});
+                              if (SaveUserData* user = SaveUserData::Instance()) {
+                                  ++user->debug_count_screenshot;
+                                  user->SaveFile();
+                              }
+                              if (callback) callback(true);
+                          });
 }
 
 // --- picking -----------------------------------------------------------------------------

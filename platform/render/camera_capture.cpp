@@ -84,24 +84,28 @@ std::shared_ptr<Texture2D> RenderCameraToTexture(Camera* camera, int sx, int sy,
     return texture;
 }
 
-}  // namespace engine
+namespace {
 
-namespace engine {
+// The second render starts from a transparent target and draws this camera alone: the
+// screen holds the same only where the camera paints every pixel, opaque, before drawing.
+bool ScreenHoldsTheRender(const Camera& camera, const RectInt& part) {
+    if (camera.targetTexture || camera.clearFlags != CameraClearFlags::SolidColor ||
+        camera.backgroundColor.a < 1.0f)
+        return false;
+    const RectInt view = camera.pixelRect();  // top-left origin
+    const RectInt viewUp{view.x, camera.targetHeight() - view.y - view.height, view.width,
+                         view.height};
+    return viewUp.Intersect(part) == part;
+}
+
+}  // namespace
 
 std::shared_ptr<CameraPassCapture> CameraPassCapture::Request(Camera* camera, int sx, int sy,
                                                               int width, int height) {
     Renderer* renderer = Renderer::Current();
     if (!renderer || !Alive(camera) || !SideFits(width) || !SideFits(height)) return nullptr;
-    // The second render starts from a transparent target and draws this camera alone: the
-    // screen holds the same only where the camera paints every pixel, opaque, before drawing.
-    if (camera->targetTexture || camera->clearFlags != CameraClearFlags::SolidColor ||
-        camera->backgroundColor.a < 1.0f)
-        return nullptr;
-    const RectInt view = camera->pixelRect();  // top-left origin
-    const RectInt viewUp{view.x, camera->targetHeight() - view.y - view.height, view.width,
-                         view.height};
     const RectInt part{sx, sy, width, height};
-    if (viewUp.Intersect(part) != part) return nullptr;
+    if (!ScreenHoldsTheRender(*camera, part)) return nullptr;
 
     auto capture = std::make_shared<CameraPassCapture>();
     capture->camera_ = camera;
@@ -124,6 +128,8 @@ std::shared_ptr<Texture2D> CameraPassCapture::Take(const Camera* camera, int sx,
     if (frame_ != Time::frameCount() || camera != camera_ || sx != sx_ || sy != sy_ ||
         width != width_ || height != height_)
         return nullptr;
+    // Still so at the end of the frame: a camera changed since it drew is rendered again.
+    if (!Alive(camera) || !ScreenHoldsTheRender(*camera, {sx, sy, width, height})) return nullptr;
     frame_ = -1;
     return Texture2D::FromPixels(width, height, std::move(pixels_));
 }
