@@ -281,6 +281,14 @@ struct TownBench {
     }
 };
 
+// The text with one digit changed. SQLite leaves a row whose new bytes equal the old untouched
+// (nothing is written or synced), so a store timed over one text again and again times no write.
+std::string Changed(std::string text) {
+    const size_t digit = text.find_first_of("123456789", text.size() / 2);
+    if (digit != std::string::npos) text[digit] = text[digit] == '9' ? '8' : char(text[digit] + 1);
+    return text;
+}
+
 // The same bytes through SQLite by hand: one prepared upsert on a file set up as the store's.
 struct RawSqlite {
     sqlite3* db = nullptr;
@@ -439,7 +447,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RawSqliteUpsert",
                                  [&](benchmark::State& state) {
                                      RawSqlite raw(bench.data / "raw.sqlite3");
-                                     for (auto _ : state) raw.Set(bench.town->name(), savedText);
+                                     const std::string texts[] = {savedText, Changed(savedText)};
+                                     int i = 0;
+                                     for (auto _ : state)
+                                         raw.Set(bench.town->name(), texts[++i % 2]);
                                      state.counters["bytes"] = double(savedText.size());
                                      if (raw.failures) state.SkipWithError("the upsert failed");
                                  })
@@ -449,8 +460,10 @@ int main(int argc, char** argv) {
     // The store's own write of the same bytes: what the save costs beyond writing.
     benchmark::RegisterBenchmark("PrefStoreSet",
                                  [&](benchmark::State& state) {
+                                     const std::string texts[] = {savedText, Changed(savedText)};
+                                     int i = 0;
                                      for (auto _ : state)
-                                         bench.store->SetString(bench.town->name(), savedText);
+                                         bench.store->SetString(bench.town->name(), texts[++i % 2]);
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
