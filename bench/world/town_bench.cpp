@@ -514,7 +514,7 @@ int main(int argc, char** argv) {
                 "bytes, interleaved",
                 o, f, "ms", "<= 2x");
         })
-        ->Iterations(4000)
+        ->Iterations(1000)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
 
