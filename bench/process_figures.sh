@@ -5,6 +5,8 @@
 #      and in a window when an X display or Xvfb is there; process start to exit, best of RUNS
 #   P6 peak RSS after 10,000 headless frames against after 600
 #   P9 idle world in a window against the bare window clearing once a second (share of a core)
+#   P6 peak RSS after two walks through the 20 towns against after the first (and the first walk
+#      against the first town alone): runs that quit at the end of each, peak RSS at exit
 #
 #   bench/process_figures.sh [build/bin]
 #   RUNS=5 MEASURE_S=10 SKIP_WINDOW=1 bench/process_figures.sh
@@ -82,6 +84,33 @@ rm -rf "$work/data"
 long=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 10000 --data-dir "$work/data")
 figure "P6 peak RSS after 10000 headless frames vs after 600" \
     "$(awk -v k="$long" 'BEGIN { print k / 1024 }')" "$(awk -v k="$short" 'BEGIN { print k / 1024 }')" MB "<= 1.1x"
+
+# P6 town walks: the arrows through all 20 towns, world_001 to world_020 (the first walk) and
+# back (the second); each run quits where its walk ends.
+walk_script() {  # walk_script WALKS: the script of the first town and then WALKS walks
+    printf 'wait-until-object btn_next_town 600\nwait-until-idle\n'
+    local w i arrow
+    for ((w = 1; w <= $1; ++w)); do
+        arrow=btn_next_town
+        ((w % 2 == 0)) && arrow=btn_prev_town
+        for ((i = 0; i < 19; ++i)); do printf 'tap-object %s\nwait-until-idle\n' "$arrow"; done
+    done
+    printf 'quit\n'
+}
+walk_kb() {  # walk_kb WALKS: peak RSS in KB of a first run that walks WALKS times
+    walk_script "$1" >"$work/walk.script"
+    rm -rf "$work/data"
+    SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --script "$work/walk.script" \
+        --data-dir "$work/data"
+}
+town=$(walk_kb 0)
+walk1=$(walk_kb 1)
+walk2=$(walk_kb 2)
+mb() { awk -v k="$1" 'BEGIN { print k == "fail" ? "fail" : k / 1024 }'; }
+figure "P6 peak RSS after two walks through the 20 towns vs after the first walk" \
+    "$(mb "$walk2")" "$(mb "$walk1")" MB "<= 1.1x"
+figure "P6 peak RSS after the first walk through the 20 towns vs after the first town" \
+    "$(mb "$walk1")" "$(mb "$town")" MB "none set (towns left stay loaded)"
 
 # In a window: an X display, or Xvfb when none answers.
 [[ -n "${SKIP_WINDOW:-}" ]] && exit 0

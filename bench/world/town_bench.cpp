@@ -3,14 +3,16 @@
 //     against a hand-written SDL loop that draws the same quads with the same textures;
 //   - the pick of a press among 100 stickers piled on one spot, when the front one is opaque
 //     there and when every one is clear there (the walk reads one texel per hit);
-//   - storing a 100-object town against a raw SQLite upsert of the same bytes on the same
-//     kind of file (write-ahead log, synchronous FULL).
+//   - storing a 100-object town, one of its stickers dragged before each save as in the game,
+//     against a raw SQLite upsert of the same bytes on the same kind of file (write-ahead log,
+//     synchronous FULL), the two in turn in one loop.
 // Prints each pair's ratio.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -279,6 +281,14 @@ struct TownBench {
     }
 };
 
+// The text with one digit changed. SQLite leaves a row whose new bytes equal the old untouched
+// (nothing is written or synced), so a store timed over one text again and again times no write.
+std::string Changed(std::string text) {
+    const size_t digit = text.find_first_of("123456789", text.size() / 2);
+    if (digit != std::string::npos) text[digit] = text[digit] == '9' ? '8' : char(text[digit] + 1);
+    return text;
+}
+
 // The same bytes through SQLite by hand: one prepared upsert on a file set up as the store's.
 struct RawSqlite {
     sqlite3* db = nullptr;
@@ -389,18 +399,32 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->Repetitions(3);
 
-    // Storing: the world store's save of a 100-object town against the raw upsert.
+    // Storing: the world store's save of a 100-object town against the raw upsert. The town is
+    // as players leave one (positions, sizes and turns with fractions, some mirrored), and
+    // every save follows a drag of one of its stickers, as in the game.
     std::string savedText;
+    int drags = 0;
+    auto drag = [&](SaveWorldData& table) {
+        WorldObjectBase& r = table.worldObjects[drags % kStickers];
+        r.x = float((drags * 37) % 1200 - 600) + 0.173f * float(drags % 97);
+        r.y = float((drags * 23) % 640 - 320) - 0.419f * float(drags % 89);
+        ++drags;
+    };
     benchmark::RegisterBenchmark(
         "SaveTown",
         [&](benchmark::State& state) {
             SaveWorldData* table = SaveWorldData::OpenTownTable(*bench.town);
             table->worldObjects.clear();
             for (int i = 0; i < kStickers; ++i)
-                table->worldObjects[i] =
-                    WorldObjectBase(bench.stickers[i % bench.stickers.size()], float(i * 7),
-                                    float(-i * 3), 1.25f, 0, float(i * 15 % 360));
-            for (auto _ : state) table->SaveFile();
+                table->worldObjects[i] = WorldObjectBase(
+                    bench.stickers[i % bench.stickers.size()],
+                    float((i * 97) % 1280 - 640) + 0.37f * i,
+                    float((i * 61) % 720 - 360) - 0.21f * i, 0.6f + 0.013f * float(i),
+                    i % 3 ? 0.f : 180.f, std::fmod(7.3f * float(i), 360.f));
+            for (auto _ : state) {
+                drag(*table);
+                table->SaveFile();
+            }
             savedText = bench.store->GetString(bench.town->name());
             state.counters["bytes"] = double(savedText.size());
         })
@@ -412,7 +436,10 @@ int main(int argc, char** argv) {
                                  [&](benchmark::State& state) {
                                      SaveWorldData* table = SaveWorldData::Instance();
                                      if (!table) return state.SkipWithError("runs after SaveTown");
-                                     for (auto _ : state) benchmark::DoNotOptimize(table->ToText());
+                                     for (auto _ : state) {
+                                         drag(*table);
+                                         benchmark::DoNotOptimize(table->ToText());
+                                     }
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
@@ -420,7 +447,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RawSqliteUpsert",
                                  [&](benchmark::State& state) {
                                      RawSqlite raw(bench.data / "raw.sqlite3");
-                                     for (auto _ : state) raw.Set(bench.town->name(), savedText);
+                                     const std::string texts[] = {savedText, Changed(savedText)};
+                                     int i = 0;
+                                     for (auto _ : state)
+                                         raw.Set(bench.town->name(), texts[++i % 2]);
                                      state.counters["bytes"] = double(savedText.size());
                                      if (raw.failures) state.SkipWithError("the upsert failed");
                                  })
@@ -430,12 +460,63 @@ int main(int argc, char** argv) {
     // The store's own write of the same bytes: what the save costs beyond writing.
     benchmark::RegisterBenchmark("PrefStoreSet",
                                  [&](benchmark::State& state) {
+                                     const std::string texts[] = {savedText, Changed(savedText)};
+                                     int i = 0;
                                      for (auto _ : state)
-                                         bench.store->SetString(bench.town->name(), savedText);
+                                         bench.store->SetString(bench.town->name(), texts[++i % 2]);
                                  })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
         ->Repetitions(3);
+
+    // The figure: the two sides in turn in one loop (which goes first alternates), so the disk,
+    // the log's checkpoints and the machine's load fall on both alike; medians of each side.
+    benchmark::RegisterBenchmark(
+        "SaveTownVsRawUpsert",
+        [&](benchmark::State& state) {
+            SaveWorldData* table = SaveWorldData::Instance();
+            if (!table || savedText.empty()) return state.SkipWithError("runs after SaveTown");
+            RawSqlite raw(bench.data / "raw_turns.sqlite3");
+            using Clock = std::chrono::steady_clock;
+            std::vector<double> ours, floor;
+            bool saveFirst = true;
+            for (auto _ : state) {
+                drag(*table);
+                // The bytes this save writes, from the generic writer (which keeps nothing).
+                const std::string text = Tavokit::ToJsonText(*table);
+                const Clock::time_point t0 = Clock::now();
+                if (saveFirst)
+                    table->SaveFile();
+                else
+                    raw.Set(bench.town->name(), text);
+                const Clock::time_point t1 = Clock::now();
+                if (saveFirst)
+                    raw.Set(bench.town->name(), text);
+                else
+                    table->SaveFile();
+                const Clock::time_point t2 = Clock::now();
+                const double first = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                const double second = std::chrono::duration<double, std::milli>(t2 - t1).count();
+                ours.push_back(saveFirst ? first : second);
+                floor.push_back(saveFirst ? second : first);
+                saveFirst = !saveFirst;
+            }
+            if (raw.failures) return state.SkipWithError("the upsert failed");
+            auto median = [](std::vector<double>& v) {
+                std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+                return v[v.size() / 2];
+            };
+            const double o = median(ours), f = median(floor);
+            state.counters["save_us"] = o * 1000;
+            state.counters["upsert_us"] = f * 1000;
+            benchfig::Record(
+                "P7 saving a 100-object town vs a raw SQLite upsert of the same "
+                "bytes, interleaved",
+                o, f, "ms", "<= 2x");
+        })
+        ->Iterations(1000)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -450,8 +531,10 @@ int main(int argc, char** argv) {
     };
     ratio("TownFrame", "RawSdlTownFrame", "<= 1.2x",
           "P1 town frame, 100 stickers and 3 avatars at 1280x720, vs raw SDL geometry");
-    ratio("SaveTown", "RawSqliteUpsert", "<= 2x",
-          "P7 saving a 100-object town vs a raw SQLite upsert of the same bytes");
+    // Each side on its own, one after the other: the split of a save into text and store.
+    for (const char* part : {"SaveTown", "TownText", "RawSqliteUpsert", "PrefStoreSet"}) {
+        if (double ns = reporter.Get(part)) std::printf("%s %.3f ms\n", part, ns / 1e6);
+    }
     for (const char* pick : {"PickFrontHit", "PickThroughAll"}) {
         if (double ns = reporter.Get(pick))
             std::printf("%s %.3f ms (aim: under 0.5)\n", pick, ns / 1e6);

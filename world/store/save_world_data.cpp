@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -258,28 +259,6 @@ void SaveWorldData::SaveFile() {
 
 namespace {
 
-// A float as the record writer puts it: the double that the float's shortest text reads as,
-// in the JSON library's own layout ("2.0", "0.5", "1e-05", "-0.0"). Whole numbers (most
-// turns and mirrors) are written directly; the rest take the library's digit generator, but
-// not its slower text-to-double step. `p` has room for 64 characters.
-char* WriteFloat(char* p, float f) {
-    if (!std::isfinite(f)) {
-        std::memcpy(p, "null", 4);
-        return p + 4;
-    }
-    if (f == std::trunc(f) && std::fabs(f) < 16777216.f) {
-        if (std::signbit(f)) *p++ = '-';
-        p = std::to_chars(p, p + 24, std::llabs(static_cast<long long>(f))).ptr;
-        std::memcpy(p, ".0", 2);
-        return p + 2;
-    }
-    char shortest[32];
-    char* end = std::to_chars(shortest, shortest + sizeof shortest, f).ptr;
-    double d = 0;
-    std::from_chars(shortest, end, d);
-    return nlohmann::detail::to_chars(p, p + 64, d);
-}
-
 template <size_t N>
 char* WriteLiteral(char* p, const char (&text)[N]) {
     std::memcpy(p, text, N - 1);
@@ -296,68 +275,157 @@ bool IsPlainText(const std::string& t) {
 
 }  // namespace
 
-std::string SaveWorldData::ToText() const {
-    using Tavokit::Json;
-    // Written into a buffer sized for the worst record, then cut to length: a town is written
-    // on every change, so this stays a straight copy of bytes.
-    constexpr size_t kRecordRoom = 7 * 64 + 64;
-    std::string out;
-    auto room = [&](char* p, size_t more) {
-        const size_t used = static_cast<size_t>(p - out.data());
-        if (used + more > out.size()) out.resize(std::max(out.size() * 2, used + more));
-        return out.data() + used;
-    };
-    // Sprite names are plain: copied straight. Anything to escape, or beyond ASCII, takes the
-    // library's escaping (and its check of the UTF-8).
-    auto writeText = [&](char* p, const std::string& t) {
-        if (!IsPlainText(t)) {
-            const std::string escaped = Json(t).dump();
-            p = room(p, escaped.size());
-            std::memcpy(p, escaped.data(), escaped.size());
-            return p + escaped.size();
+char* SaveWorldData::WriteFloat(char* p, float f) {
+    if (!std::isfinite(f)) {
+        std::memcpy(p, "null", 4);
+        return p + 4;
+    }
+    const bool negative = std::signbit(f);
+    const float magnitude = negative ? -f : f;
+    // Whole numbers (most positions, turns and mirrors) are their integer and ".0".
+    if (magnitude < 16777216.f && magnitude == std::trunc(magnitude)) {
+        if (negative) *p++ = '-';
+        p = std::to_chars(p, p + 12, static_cast<std::int32_t>(magnitude)).ptr;
+        std::memcpy(p, ".0", 2);
+        return p + 2;
+    }
+    // The generic writer reads the float's shortest text as a double and prints that double
+    // with the library's digit generator, which is kept: for some floats (28.8 million of the
+    // 2^32, most of them tiny) it gives more digits than the shortest, and stored texts keep
+    // them. The text has few digits: as an integer times a power of ten that a double holds
+    // exactly, one multiplication or division gives the double the text reads as (it rounds
+    // once), so the slow text-to-double step is left for values far from 1.
+    char text[48];
+    char* end = std::to_chars(text, text + sizeof text - 1, magnitude).ptr;
+    std::uint64_t digits = 0;
+    int k = 0;  // significant digits
+    int n = 0;  // the decimal point's place after the first of them
+    bool point = false;
+    const char* c = text;
+    for (; c < end && *c != 'e'; ++c) {
+        if (*c == '.') {
+            point = true;
+        } else if (k == 0 && *c == '0') {
+            if (point) --n;  // a zero between the point and the first digit
+        } else {
+            digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+            ++k;
+            if (!point) ++n;
         }
-        p = room(p, t.size() + 2);
-        *p++ = '"';
-        std::memcpy(p, t.data(), t.size());
-        p += t.size();
-        *p++ = '"';
-        return p;
-    };
-    out.resize(64 + worldObjects.size() * (kRecordRoom + 32));
-    char* p = out.data();
-    p = WriteLiteral(p, "{\"worldObjects\":{");
-    bool first = true;
+    }
+    if (c < end) {
+        int e = 0;
+        std::from_chars(c + (c[1] == '+' ? 2 : 1), end, e);
+        n += e;
+    }
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int scale = n - k;  // the text is digits * 10^scale
+    double d = 0;
+    if (k <= 15 && scale >= 0 && scale <= 22) {
+        d = static_cast<double>(digits) * kPowers[scale];
+    } else if (k <= 15 && scale < 0 && scale >= -22) {
+        d = static_cast<double>(digits) / kPowers[-scale];
+    } else {
+        *end = '\0';
+        d = std::strtod(text, nullptr);
+    }
+    return nlohmann::detail::to_chars(p, p + 32, negative ? -d : d);
+}
+
+namespace {
+
+// A text member: plain names (every sprite name) copied straight; anything to escape, or
+// beyond ASCII, takes the library's escaping (and its check of the UTF-8).
+void AppendText(std::string& out, const std::string& t) {
+    if (!IsPlainText(t)) {
+        out += Tavokit::Json(t).dump();
+        return;
+    }
+    out += '"';
+    out += t;
+    out += '"';
+}
+
+// One record's object, {"aid":...,"rz":...}, members in the record's order.
+void AppendRecordText(std::string& out, const WorldObjectBase& r) {
+    char buf[2 * 24 + 5 * 32 + 96];
+    char* p = WriteLiteral(buf, "{\"aid\":");
+    p = std::to_chars(p, p + 24, static_cast<long long>(r.aid)).ptr;
+    p = WriteLiteral(p, ",\"spr_name\":");
+    out.append(buf, p);
+    AppendText(out, r.spr_name);
+    p = WriteLiteral(buf, ",\"x\":");
+    p = SaveWorldData::WriteFloat(p, r.x);
+    p = WriteLiteral(p, ",\"y\":");
+    p = SaveWorldData::WriteFloat(p, r.y);
+    p = WriteLiteral(p, ",\"scale\":");
+    p = SaveWorldData::WriteFloat(p, r.scale);
+    p = WriteLiteral(p, ",\"ry\":");
+    p = SaveWorldData::WriteFloat(p, r.ry);
+    p = WriteLiteral(p, ",\"rz\":");
+    p = SaveWorldData::WriteFloat(p, r.rz);
+    *p++ = '}';
+    out.append(buf, p);
+}
+
+// Whether two records write the same text. Floats by their bits: 0 and -0 write differently.
+bool SameText(const WorldObjectBase& a, const WorldObjectBase& b) {
+    // The record as its seven members make it; the writer above names each of them too.
+    static_assert(sizeof(WorldObjectBase) == sizeof(std::int64_t) + sizeof(std::string) + 24,
+                  "a new member of the record must be written and compared here");
+    const float fa[] = {a.x, a.y, a.scale, a.ry, a.rz};
+    const float fb[] = {b.x, b.y, b.scale, b.ry, b.rz};
+    return a.aid == b.aid && std::memcmp(fa, fb, sizeof fa) == 0 && a.spr_name == b.spr_name;
+}
+
+}  // namespace
+
+std::string SaveWorldData::ToText() const {
+    // A town is written whole on every change, and a change touches one or two records: each
+    // record's text is kept with the values it was written from, and written again only when
+    // they differ. The cache follows the records' ids, in the same order.
+    size_t size = 96 + wallpaper_back.size();
+    auto cached = m_record_texts.begin();
     for (const auto& [wid, r] : worldObjects) {
-        p = room(p, kRecordRoom);
+        while (cached != m_record_texts.end() && cached->first < wid)
+            cached = m_record_texts.erase(cached);
+        if (cached == m_record_texts.end() || cached->first != wid) {
+            cached = m_record_texts.emplace_hint(cached, wid, RecordText{r, {}});
+            AppendRecordText(cached->second.text, r);
+        } else if (!SameText(cached->second.record, r)) {
+            cached->second.record = r;
+            cached->second.text.clear();
+            AppendRecordText(cached->second.text, r);
+        }
+        size += cached->second.text.size() + 24;
+        ++cached;
+    }
+    m_record_texts.erase(cached, m_record_texts.end());
+
+    std::string out;
+    out.reserve(size);
+    out += "{\"worldObjects\":{";
+    char key[32];
+    bool first = true;
+    for (const auto& [wid, entry] : m_record_texts) {
+        char* p = key;
         if (!first) *p++ = ',';
         first = false;
         *p++ = '"';
         p = std::to_chars(p, p + 24, static_cast<long long>(wid)).ptr;
-        p = WriteLiteral(p, "\":{\"aid\":");
-        p = std::to_chars(p, p + 24, static_cast<long long>(r.aid)).ptr;
-        p = WriteLiteral(p, ",\"spr_name\":");
-        p = writeText(p, r.spr_name);
-        p = room(p, kRecordRoom);
-        p = WriteLiteral(p, ",\"x\":");
-        p = WriteFloat(p, r.x);
-        p = WriteLiteral(p, ",\"y\":");
-        p = WriteFloat(p, r.y);
-        p = WriteLiteral(p, ",\"scale\":");
-        p = WriteFloat(p, r.scale);
-        p = WriteLiteral(p, ",\"ry\":");
-        p = WriteFloat(p, r.ry);
-        p = WriteLiteral(p, ",\"rz\":");
-        p = WriteFloat(p, r.rz);
-        *p++ = '}';
+        *p++ = '"';
+        *p++ = ':';
+        out.append(key, p);
+        out += entry.text;
     }
-    p = room(p, 64);
-    p = WriteLiteral(p, "},\"wallpaper_back\":");
-    p = writeText(p, wallpaper_back);
-    p = room(p, 64);
-    p = WriteLiteral(p, ",\"CountWorldObject\":");
-    p = std::to_chars(p, p + 24, static_cast<long long>(m_count_world_object)).ptr;
-    *p++ = '}';
-    out.resize(static_cast<size_t>(p - out.data()));
+    out += "},\"wallpaper_back\":";
+    AppendText(out, wallpaper_back);
+    out += ",\"CountWorldObject\":";
+    char* end = std::to_chars(key, key + 24, static_cast<long long>(m_count_world_object)).ptr;
+    out.append(key, end);
+    out += '}';
     return out;
 }
 

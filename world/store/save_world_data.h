@@ -68,8 +68,14 @@ public:
     void SaveFile();
     // The table's stored text, written straight from the records: the same bytes as the
     // generic record writer gives (compact, members in order, shortest floats), at a small
-    // part of its cost, since a town is written on every change.
+    // part of its cost, since a town is written on every change. Each record's text is kept
+    // and written again only when the record changed.
     std::string ToText() const;
+    // One float of that text at `p` (room for 32 characters), byte for byte as the generic
+    // writer puts it: the float's shortest text read as a double, printed in the JSON
+    // library's digits and layout ("2.0", "0.5", "1e-05", "-0.0"; "null" for what is not
+    // finite). Returns the end.
+    static char* WriteFloat(char* p, float f);
     // Empties the town; the wallpaper stays.
     void ClearFile();
 
@@ -88,4 +94,10 @@ protected:
 private:
     std::int32_t m_count_world_object = 0;
     int m_skipped_on_read = 0;
+    // Each record's text as last written, with the values it was written from (ToText).
+    struct RecordText {
+        WorldObjectBase record;
+        std::string text;
+    };
+    mutable std::map<std::int64_t, RecordText> m_record_texts;
 };

@@ -2,7 +2,17 @@
 // damaged gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "world_store_fixture.h"
 
@@ -49,6 +59,162 @@ TEST_F(TownTableText, TheSavedTextIsTheRecordWritersText) {
     t->SaveFile();
     EXPECT_EQ(t->ToText(), Tavokit::ToJsonText(*t));
     EXPECT_EQ(Stored("res_world_004"), Tavokit::ToJsonText(*t));
+}
+
+// A save writes again only the records that changed since the last one: every kind of change,
+// made in place as the game makes it, reaches the stored text.
+TEST_F(TownTableText, EveryChangeSinceTheLastSaveIsWritten) {
+    SaveWorldData* t = SaveWorldData::LoadFile("res_world_004");
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 6; ++i)
+        t->worldObjects[i] = WorldObjectBase("bus", float(i) + 0.25f, 0.f, 1, 0, float(i * 30));
+    t->SaveFile();
+    struct Change {
+        const char* what;
+        void (*apply)(SaveWorldData&);
+    };
+    const Change changes[] = {
+        {"a move", [](SaveWorldData& s) { s.GetWorldObject(2)->x = 17.125f; }},
+        {"zero turned negative zero", [](SaveWorldData& s) { s.GetWorldObject(3)->y = -0.f; }},
+        {"a mirror", [](SaveWorldData& s) { s.GetWorldObject(0)->ry = 180; }},
+        {"a size and a turn",
+         [](SaveWorldData& s) {
+             s.GetWorldObject(5)->scale = 0.6f;
+             s.GetWorldObject(5)->rz = 359.5f;
+         }},
+        {"another sticker", [](SaveWorldData& s) { s.GetWorldObject(1)->spr_name = "bench"; }},
+        {"a sticker became an avatar",
+         [](SaveWorldData& s) {
+             s.GetWorldObject(4)->aid = 3;
+             s.GetWorldObject(4)->spr_name.clear();
+         }},
+        {"brought to the top",
+         [](SaveWorldData& s) {
+             WorldObjectBase r = s.worldObjects.at(0);
+             s.worldObjects.erase(0);
+             s.worldObjects[s.GetLastWid()] = r;
+         }},
+        {"records under ids of removed ones",
+         [](SaveWorldData& s) {
+             s.worldObjects.erase(2);
+             s.worldObjects.erase(3);
+             s.worldObjects[2] = WorldObjectBase("tree", 1, 2, 3, 0, 0);
+         }},
+        {"another wallpaper", [](SaveWorldData& s) { s.wallpaper_back = "bg_night"; }},
+        {"emptied", [](SaveWorldData& s) { s.worldObjects.clear(); }},
+        {"filled again",
+         [](SaveWorldData& s) {
+             s.worldObjects[0] = WorldObjectBase(std::int64_t{2}, -0.f, 0.5f, 1, 0, 0);
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply(*t);
+        t->SaveFile();
+        EXPECT_EQ(Stored("res_world_004"), Tavokit::ToJsonText(*t));
+    }
+}
+
+// Every float the saved text holds is written as the generic record writer writes it, byte for
+// byte: the stored towns must read and compare the same after the writer changed. Millions of
+// floats here; TAVO_FLOAT_SCAN=all goes through every one of the 2^32 bit patterns (minutes).
+// The written and the generic text of `f`; empty when they agree.
+std::string FloatTextDifference(float f) {
+    char buf[64];
+    const std::string fast(buf, SaveWorldData::WriteFloat(buf, f));
+    const std::string generic = Tavokit::json_detail::FloatToJson(f).dump();
+    if (fast == generic) return {};
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", bits);
+    return std::string("bits ") + hex + ": written " + fast + ", generic " + generic;
+}
+
+float FloatOfBits(std::uint32_t bits) {
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+TEST(TownFloatText, EveryFloatIsTheRecordWritersText) {
+    std::uint64_t checked = 0, differing = 0;
+    auto check = [&](float f) {
+        ++checked;
+        std::string difference = FloatTextDifference(f);
+        if (!difference.empty() && ++differing <= 10) ADD_FAILURE() << difference;
+    };
+    const char* scan = std::getenv("TAVO_FLOAT_SCAN");
+    if (scan && std::string(scan) == "all") {
+        // Every bit pattern, spread over the machine's cores.
+        const unsigned parts = std::max(1u, std::thread::hardware_concurrency());
+        std::vector<std::vector<std::string>> found(parts);
+        std::vector<std::uint64_t> counts(parts);
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < parts; ++t) {
+            workers.emplace_back([&, t] {
+                for (std::uint64_t b = t; b < (std::uint64_t{1} << 32); b += parts) {
+                    std::string d = FloatTextDifference(FloatOfBits(static_cast<std::uint32_t>(b)));
+                    if (!d.empty() && ++counts[t] <= 3) found[t].push_back(std::move(d));
+                }
+            });
+        }
+        for (std::thread& w : workers) w.join();
+        for (unsigned t = 0; t < parts; ++t) {
+            differing += counts[t];
+            for (const std::string& d : found[t]) ADD_FAILURE() << d;
+        }
+        EXPECT_EQ(differing, 0u) << "of every float";
+        return;
+    }
+    using Limits = std::numeric_limits<float>;
+    // Where the layout changes or the digits are odd: zeros, the smallest and largest, whole
+    // numbers at and past 2^24, and the neighbours of every power of ten, where the point moves
+    // and the exponent form starts (1e-5, 1e16).
+    for (float f : {0.f,
+                    -0.f,
+                    Limits::denorm_min(),
+                    Limits::min(),
+                    Limits::max(),
+                    Limits::epsilon(),
+                    Limits::infinity(),
+                    -Limits::infinity(),
+                    Limits::quiet_NaN(),
+                    16777215.f,
+                    16777216.f,
+                    16777217.f,
+                    33554434.f,
+                    1e16f,
+                    9.999999e15f,
+                    1e-5f,
+                    1e-4f,
+                    9.9999e-5f,
+                    0.1f,
+                    1.f / 3})
+        for (float s : {1.f, -1.f}) check(s * f);
+    for (int e = -45; e <= 38; ++e) {
+        const float p10 = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+        float up = p10, down = p10;
+        for (int i = 0; i < 500; ++i) {
+            check(up);
+            check(-down);
+            up = std::nextafter(up, Limits::infinity());
+            down = std::nextafter(down, 0.f);
+        }
+    }
+    for (int e = 0; e < 64; ++e) check(std::ldexp(1.f, e) + 0.5f);
+    // Random bit patterns over every magnitude, and values as towns hold them: positions with
+    // fractions, sizes and turns.
+    std::mt19937 random(20261223);
+    for (int i = 0; i < 600000; ++i) check(FloatOfBits(static_cast<std::uint32_t>(random())));
+    std::uniform_real_distribution<float> position(-4000.f, 4000.f), size(0.05f, 4.f),
+        turn(0.f, 360.f);
+    for (int i = 0; i < 150000; ++i) {
+        check(position(random));
+        check(size(random));
+        check(turn(random));
+    }
+    EXPECT_EQ(differing, 0u) << "of " << checked;
 }
 
 TEST_F(TownTableText, ReadsWhatItCanAndKeepsTheWholeTextAsideWhenItCannot) {
