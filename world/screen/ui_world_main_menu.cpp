@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/tavo_waiting.h"
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
@@ -158,6 +159,9 @@ engine::Routine UIWorldMainMenu::LoadMenu(Town type) {
         if (button) button->SetActiveMenu(button->m_type == type);
     }
     m_cur_menu = type;
+    // The town left behind has no live objects any more: let its pictures go, so walking
+    // through the towns does not keep every one of them in memory.
+    engine::App::Current().UnloadUnusedAssets();
     UIWorldManager* screen = UIWorldManager::Instance();
     m_prev_menu = screen ? screen->GetPrevMenu() : Town::none;
     m_next_menu = screen ? screen->GetNextMenu() : Town::none;

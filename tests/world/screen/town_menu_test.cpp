@@ -174,5 +174,25 @@ TEST_F(WorldScreenTowns, ATownWithoutItsSetFailsAndKeepsThePreviousTown) {
     EXPECT_EQ(menu->CurMenu(), Town::world_001);
 }
 
+TEST_F(WorldScreenTowns, ATownLeftBehindIsReleasedAndLoadsAgainOnReturn) {
+    StoreTown(1);
+    Build({Town::world_001, Town::world_002});
+    StepUntilLoaded();
+    std::weak_ptr<WorldResources> first = catalogue->Load<WorldResources>("res_world_001");
+    ASSERT_FALSE(first.expired());
+
+    next->m_button->onClick.Invoke();
+    StepUntilLoaded();
+    app.Step();
+    app.Step();
+    EXPECT_EQ(menu->CurMenu(), Town::world_002);
+    EXPECT_TRUE(first.expired()) << "the first town's set is still held after leaving it";
+
+    prev->m_button->onClick.Invoke();
+    StepUntilLoaded();
+    EXPECT_EQ(menu->CurMenu(), Town::world_001);
+    EXPECT_EQ(menu->LoadingState(), State::completed);
+}
+
 }  // namespace
 }  // namespace screentest
