@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/engine_assembly.h"
 #include "app/script_runner.h"
+#include "app/start_trace.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/idle_gate.h"
 #include "platform/core/log.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
@@ -82,20 +85,45 @@ bool ReadScript(const std::string& file, ParsedScript& out) {
 // game's clock keep pace with the wall while nobody watches.
 constexpr int kHiddenTickMs = 100;
 
-void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer) {
+// Any input this frame, or still held or carried: a player at work keeps the loop at full rate.
+bool InputCame(const engine::App& app) {
+    const engine::Input* input = app.Get<engine::Input>();
+    if (!input) return false;
+    return input->eventsThisFrame() > 0 || !input->idle() || input->anyKey() ||
+           input->touchCount() > 0;
+}
+
+// `idle` is the window's idle gate, or none where every frame must run (a script drives it).
+void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle) {
     const engine::Renderer* renderer = app.Get<engine::Renderer>();
     if (renderer && renderer->windowHidden()) {
         SDL_WaitEventTimeout(nullptr, kHiddenTickMs);
+        pacer.Restart();
         return;
     }
     // A window holds its frame-rate target; without one, a sensible 60.
-    const int target = app.settings().targetFrameRate;
-    pacer.Wait(target > 0 ? target : 60);
+    const int target = app.settings().targetFrameRate > 0 ? app.settings().targetFrameRate : 60;
+    if (idle) {
+        // A frame that drew nothing new leaves `presented` unset; one that did not render
+        // keeps the last drawn frame's answer.
+        const bool changed = !renderer || renderer->stats().presented;
+        const double sleep = idle->AfterFrame(app, changed, InputCame(app));
+        if (sleep > 1.0 / target) {
+            // Woken early by any event (input, the window shown or resized).
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000));
+            pacer.Restart();
+            return;
+        }
+    }
+    pacer.Wait(target);
 }
 
 }  // namespace
 
 int RunHost(const CommandLine& options) {
+    // From here: the engine's assembly (renderer, store, catalogue) counts as start-up.
+    std::optional<StartTrace> trace;
+    if (!options.traceStart.empty()) trace.emplace();
     ParsedScript script;
     if (!options.script.empty() && !ReadScript(options.script, script)) return 1;
 
@@ -135,15 +163,21 @@ int RunHost(const CommandLine& options) {
     }
 
     engine::FramePacer pacer;
+    // Only a window the player drives may idle: headless and scripted runs go frame for frame.
+    engine::IdleGate idleGate;
+    engine::IdleGate* idle = options.script.empty() ? &idleGate : nullptr;
     long long frames = 0;
     while (!engineApp.quitRequested() && (options.frames < 0 || frames < options.frames)) {
         engineApp.Step();
         ++frames;
+        if (trace) trace->AfterFrame(engineApp);
         // A headless script with no frame limit ends the run when it ends.
         if (runner && options.headless && options.frames < 0 && runner->finished()) break;
-        if (!options.headless) WaitForNextFrame(engineApp, pacer);
+        if (!options.headless) WaitForNextFrame(engineApp, pacer, idle);
     }
     engineApp.RunQuitSteps();
+    if (trace && !trace->Write(options.traceStart))
+        std::fprintf(stderr, "tavotown: cannot write the start trace %s\n", options.traceStart.c_str());
     if (!options.headless) SDL_EnableScreenSaver();
     return runner && runner->failed() ? 1 : 0;
 }
