@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +95,13 @@ bool InputCame(const engine::App& app) {
 }
 
 // `idle` is the window's idle gate, or none where every frame must run (a script drives it).
-void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle) {
+// Answers the seconds it slept idle (0 when it only held the frame rate).
+double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle) {
     const engine::Renderer* renderer = app.Get<engine::Renderer>();
     if (renderer && renderer->windowHidden()) {
         SDL_WaitEventTimeout(nullptr, kHiddenTickMs);
         pacer.Restart();
-        return;
+        return 0;
     }
     // A window holds its frame-rate target; without one, a sensible 60.
     const int target = app.settings().targetFrameRate > 0 ? app.settings().targetFrameRate : 60;
@@ -112,10 +114,11 @@ void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleG
             // Woken early by any event (input, the window shown or resized).
             SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000));
             pacer.Restart();
-            return;
+            return sleep;
         }
     }
     pacer.Wait(target);
+    return 0;
 }
 
 }  // namespace
@@ -167,13 +170,19 @@ int RunHost(const CommandLine& options) {
     engine::IdleGate idleGate;
     engine::IdleGate* idle = options.script.empty() ? &idleGate : nullptr;
     long long frames = 0;
+    double slept = 0;
     while (!engineApp.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+        // The step after an idle sleep covers the whole sleep: it was no stall, and clamping it
+        // would leave the game's clock (and what waits on it) behind the wall.
+        const double longestStep = engineApp.time().maximumDeltaTime;
+        if (slept > 0) engineApp.time().maximumDeltaTime = std::max(longestStep, slept + longestStep);
         engineApp.Step();
+        engineApp.time().maximumDeltaTime = longestStep;
         ++frames;
         if (trace) trace->AfterFrame(engineApp);
         // A headless script with no frame limit ends the run when it ends.
         if (runner && options.headless && options.frames < 0 && runner->finished()) break;
-        if (!options.headless) WaitForNextFrame(engineApp, pacer, idle);
+        slept = options.headless ? 0 : WaitForNextFrame(engineApp, pacer, idle);
     }
     engineApp.RunQuitSteps();
     if (trace && !trace->Write(options.traceStart))

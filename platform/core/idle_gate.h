@@ -6,16 +6,17 @@
 // seconds or part waiting on time is due, and never longer than kMaxSleep. Any input ends the
 // sleep at once (the loop sleeps in the window system's event wait).
 //
-// kMaxSleep stays under the longest step the clock takes (a third of a second), so after a
-// sleep the game's clock still moves with the wall and nothing that counts time falls behind.
-// Headless and scripted runs never ask the gate: they run frame for frame.
+// A sleep is longer than the longest step the clock takes after a stall (a third of a second):
+// the loop lets the step after a sleep cover all of it, so the game's clock keeps up with the
+// wall. Nothing moves by the step then: whatever animates keeps the loop awake. Headless and
+// scripted runs never ask the gate: they run frame for frame.
 namespace engine {
 
 class App;
 
 class IdleGate {
 public:
-    static constexpr double kMaxSleep = 0.25;
+    static constexpr double kMaxSleep = 1.0;
     // Quiet frames in a row before the loop may sleep: with every other frame drawn, at least
     // one of them drew and found the picture as it was.
     static constexpr int kQuietFramesBeforeSleep = 3;
