@@ -143,30 +143,42 @@ ours=$(start_figures "$GAME" --size 1280x720 --script "$work/to_world.script" --
 floor=$(best_of "$BARE" start 1280 720)
 start_rows "in a window (Xvfb)" "<= 2x" "$ours" "$floor"
 
-# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat).
-cpu_ticks() {
+# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat,
+# and of the main thread alone, /proc/PID/task/PID/stat: the loop without the music stream's
+# mixing thread). A tick is 1/CLK_TCK s, so MEASURE_S=30 reads tenths of a per cent finer.
+cpu_ticks() {  # cpu_ticks STAT_FILE
     local stat
-    stat=$(<"/proc/$1/stat")
+    stat=$(<"$1")
     stat=${stat##*) }
     set -- $stat
     echo $((${12} + ${13}))
 }
-core_share() {  # core_share CMD...: percent of one core, started in the background
+core_share() {  # core_share CMD...: "process main_thread" in percent of one core, or fail
     "$@" >/dev/null 2>&1 &
     bg_pid=$!
     sleep "$SETTLE_S"
     if ! kill -0 "$bg_pid" 2>/dev/null; then echo fail; bg_pid=""; return; fi
-    local before after
-    before=$(cpu_ticks "$bg_pid")
+    local before after main_before main_after
+    before=$(cpu_ticks "/proc/$bg_pid/stat")
+    main_before=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
     sleep "$MEASURE_S"
-    after=$(cpu_ticks "$bg_pid")
+    after=$(cpu_ticks "/proc/$bg_pid/stat")
+    main_after=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
     kill "$bg_pid" 2>/dev/null || true
     wait "$bg_pid" 2>/dev/null || true
     bg_pid=""
-    awk -v d=$((after - before)) -v t="$(getconf CLK_TCK)" -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s }'
+    awk -v d=$((after - before)) -v m=$((main_after - main_before)) -v t="$(getconf CLK_TCK)" \
+        -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s, 100.0 * m / t / s }'
 }
 rm -rf "$work/data"
 ours=$(core_share "$GAME" --size 1280x720 --data-dir "$work/data")
 floor=$(core_share "$BARE" idle 1280 720 $((SETTLE_S + MEASURE_S + 5)))
-figure "P9 idle world in a window (Xvfb) vs a window clearing once a second" "$ours" "$floor" \
-    "% of a core" "<= 1.5x"
+if [[ "$ours" == fail || "$floor" == fail ]]; then
+    echo "figure | P9 idle world in a window (Xvfb) | failed | | |"
+    exit 0
+fi
+set -- $ours $floor
+figure "P9 idle world in a window (Xvfb), the music playing, vs a window clearing once a second" \
+    "$1" "$3" "% of a core" "<= 1.5x"
+figure "P9 idle world in a window (Xvfb), its main thread (the loop), vs the same of the bare window" \
+    "$2" "$4" "% of a core" "<= 1.5x"
