@@ -175,7 +175,8 @@ int RunHost(const CommandLine& options) {
         // The step after an idle sleep covers the whole sleep: it was no stall, and clamping it
         // would leave the game's clock (and what waits on it) behind the wall.
         const double longestStep = engineApp.time().maximumDeltaTime;
-        if (slept > 0) engineApp.time().maximumDeltaTime = std::max(longestStep, slept + longestStep);
+        if (slept > 0)
+            engineApp.time().maximumDeltaTime = std::max(longestStep, slept + longestStep);
         engineApp.Step();
         engineApp.time().maximumDeltaTime = longestStep;
         ++frames;
@@ -186,7 +187,8 @@ int RunHost(const CommandLine& options) {
     }
     engineApp.RunQuitSteps();
     if (trace && !trace->Write(options.traceStart))
-        std::fprintf(stderr, "tavotown: cannot write the start trace %s\n", options.traceStart.c_str());
+        std::fprintf(stderr, "tavotown: cannot write the start trace %s\n",
+                     options.traceStart.c_str());
     if (!options.headless) SDL_EnableScreenSaver();
     return runner && runner->failed() ? 1 : 0;
 }

@@ -19,7 +19,8 @@ bool FixedWaitRuns(const std::vector<engine::BusyItem>& busy) {
     for (const engine::BusyItem& item : busy) {
         bar = bar || item.who == "TavoProgressBar";
         fade = fade || item.who == "CameraFade";
-        sceneLoading = sceneLoading || (item.who == "scenes" && item.what.rfind("loading ", 0) == 0);
+        sceneLoading =
+            sceneLoading || (item.who == "scenes" && item.what.rfind("loading ", 0) == 0);
     }
     return fade || (bar && !sceneLoading);
 }
@@ -49,8 +50,14 @@ void StartTrace::AfterFrame(const engine::App& app) {
     const std::vector<engine::BusyItem> busy = engine::CollectBusy(app);
     sawBusy_ = sawBusy_ || !busy.empty();
     if (!sawBusy_) return;  // the boot frame, before the first scene change begins
-    if (FixedWaitRuns(busy)) fixedWaitMs_ += Ms(now) - Ms(frameBegan);
-    if (!interactive_ && OnlyFades(busy)) interactive_ = Ms(now);
+    if (FixedWaitRuns(busy)) {
+        fixedWaitMs_ += Ms(now) - Ms(frameBegan);
+        ++fixedWaitFrames_;
+    }
+    if (!interactive_ && OnlyFades(busy)) {
+        interactive_ = Ms(now);
+        interactiveFrame_ = frames_;
+    }
     if (busy.empty()) settled_ = Ms(now);
 }
 
@@ -67,6 +74,8 @@ bool StartTrace::Write(const std::string& path) const {
     line("interactive_ms", interactive_);
     line("settled_ms", settled_);
     line("fixed_wait_ms", fixedWaitMs_);
+    out << "fixed_wait_frames " << fixedWaitFrames_ << "\n";
+    if (interactive_) out << "frames_to_first_tap " << interactiveFrame_ << "\n";
     out << "frames_to_settle " << frames_ << "\n";
     out.flush();
     return bool(out);

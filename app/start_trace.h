@@ -32,7 +32,7 @@ private:
     std::optional<double> firstFrame_, interactive_, settled_;
     bool sawBusy_ = false;
     double fixedWaitMs_ = 0;
-    long long frames_ = 0;
+    long long frames_ = 0, interactiveFrame_ = 0, fixedWaitFrames_ = 0;
 };
 
 }  // namespace app
