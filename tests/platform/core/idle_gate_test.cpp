@@ -128,7 +128,8 @@ TEST(IdleGate, SleepingLoopStillRunsARoutineOnTime) {
         const double sleep = gate.AfterFrame(app, false, false);
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep > 0 ? sleep : 1.0 / 60));
     }
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(s->fired, 1);
     EXPECT_GE(app.time().time, 0.5);
     EXPECT_GE(took, 0.5);
