@@ -99,9 +99,12 @@ bool InputCame(const engine::App& app) {
 double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle) {
     const engine::Renderer* renderer = app.Get<engine::Renderer>();
     if (renderer && renderer->windowHidden()) {
-        SDL_WaitEventTimeout(nullptr, kHiddenTickMs);
+        // Nothing is drawn, so only what waits on time or input decides; idle, it sleeps longer.
+        double sleep = kHiddenTickMs / 1000.0;
+        if (idle) sleep = std::max(sleep, idle->AfterFrame(app, false, InputCame(app)));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000));
         pacer.Restart();
-        return 0;
+        return sleep;
     }
     // A window holds its frame-rate target; without one, a sensible 60.
     const int target = app.settings().targetFrameRate > 0 ? app.settings().targetFrameRate : 60;
