@@ -7,11 +7,11 @@
 #   P9 idle world in a window against the bare window clearing once a second (share of a core)
 #
 #   bench/process_figures.sh [build/bin]
-#   RUNS=5 MEASURE_S=10 SKIP_WINDOW=1 bench/process_figures.sh
+#   RUNS=5 MEASURE_S=30 SKIP_WINDOW=1 bench/process_figures.sh
 set -euo pipefail
 BIN=${1:-build/bin}
 RUNS=${RUNS:-5}
-MEASURE_S=${MEASURE_S:-10}
+MEASURE_S=${MEASURE_S:-30}
 SETTLE_S=${SETTLE_S:-8}
 DISPLAY_NUMBER=${DISPLAY_NUMBER:-93}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LP_NUM_THREADS=${LP_NUM_THREADS:-2}
