@@ -12,7 +12,7 @@ const char* Usage() {
            "[--data-dir DIR]\n"
            "                [--resources DIR] [--ads FILE] [--gallery-permission "
            "granted|denied] [--log]\n"
-           "                [--fixed-dt S] [--scene NAME]\n";
+           "                [--fixed-dt S] [--scene NAME] [--trace-start FILE]\n";
 }
 
 namespace {
@@ -63,13 +63,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return fail("--gallery-permission needs granted or denied");
             cl.galleryPermissionGranted = v == "granted";
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--resources" ||
-                   arg == "--ads" || arg == "--scene") {
+                   arg == "--ads" || arg == "--scene" || arg == "--trace-start") {
             if (!value(v) || v.empty()) return fail(std::string(arg) + " needs a value");
             std::string& field = arg == "--script"      ? cl.script
                                  : arg == "--data-dir"  ? cl.dataDir
                                  : arg == "--resources" ? cl.resourcesDir
                                  : arg == "--ads"       ? cl.adsFile
-                                                        : cl.scene;
+                                 : arg == "--scene"     ? cl.scene
+                                                        : cl.traceStart;
             field = std::string(v);
         } else {
             return fail("unknown argument: " + std::string(arg));

@@ -17,6 +17,7 @@ struct CommandLine {
     bool galleryPermissionGranted = true;
     bool log = false;
     double fixedDt = 1.0 / 60.0;
+    std::string traceStart;  // file for the start's timings (app/start_trace.h), or none
     std::string scene;  // start directly in a registered scene (developing screens)
 };
 

@@ -2,16 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/engine_assembly.h"
 #include "app/script_runner.h"
+#include "app/start_trace.h"
 #include "platform/core/app.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/idle_gate.h"
 #include "platform/core/log.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/input/input.h"
@@ -82,20 +86,83 @@ bool ReadScript(const std::string& file, ParsedScript& out) {
 // game's clock keep pace with the wall while nobody watches.
 constexpr int kHiddenTickMs = 100;
 
-void WaitForNextFrame(engine::App& app, engine::FramePacer& pacer) {
+// Any input this frame, or still held or carried: a player at work keeps the loop at full rate.
+bool InputCame(const engine::App& app) {
+    const engine::Input* input = app.Get<engine::Input>();
+    if (!input) return false;
+    return input->eventsThisFrame() > 0 || !input->idle() || input->anyKey() ||
+           input->touchCount() > 0;
+}
+
+// The window was uncovered, resized or shown again: the renderer draws its next frame even if
+// nothing changed, and an idle loop must reach that frame before it sleeps on.
+class WindowRedrawWatch {
+public:
+    WindowRedrawWatch() { SDL_AddEventWatch(&WindowRedrawWatch::Watch, this); }
+    ~WindowRedrawWatch() { SDL_DelEventWatch(&WindowRedrawWatch::Watch, this); }
+    WindowRedrawWatch(const WindowRedrawWatch&) = delete;
+    WindowRedrawWatch& operator=(const WindowRedrawWatch&) = delete;
+    bool pending = false;
+
+private:
+    static int Watch(void* self, SDL_Event* event) {
+        if (event->type != SDL_WINDOWEVENT) return 1;
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                static_cast<WindowRedrawWatch*>(self)->pending = true;
+                break;
+            default:
+                break;
+        }
+        return 1;
+    }
+};
+
+// `idle` is the window's idle gate, or none where every frame must run (a script drives it).
+// Answers the seconds it slept idle (0 when it only held the frame rate).
+double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle,
+                        WindowRedrawWatch& redraw) {
     const engine::Renderer* renderer = app.Get<engine::Renderer>();
     if (renderer && renderer->windowHidden()) {
-        SDL_WaitEventTimeout(nullptr, kHiddenTickMs);
-        return;
+        // Nothing is drawn, so only what waits on time or input decides; idle, it sleeps longer.
+        double sleep = kHiddenTickMs / 1000.0;
+        if (idle) sleep = std::max(sleep, idle->AfterFrame(app, false, InputCame(app)));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000));
+        pacer.Restart();
+        return sleep;
     }
     // A window holds its frame-rate target; without one, a sensible 60.
-    const int target = app.settings().targetFrameRate;
-    pacer.Wait(target > 0 ? target : 60);
+    const int target = app.settings().targetFrameRate > 0 ? app.settings().targetFrameRate : 60;
+    if (idle) {
+        // A frame that drew nothing new leaves `presented` unset; one that did not render
+        // keeps the last drawn frame's answer.
+        const bool presented = !renderer || renderer->stats().presented;
+        // Drawn again since the window asked: from here on it shows the frame.
+        if (presented) redraw.pending = false;
+        const bool changed = presented || redraw.pending;
+        const double sleep = idle->AfterFrame(app, changed, InputCame(app));
+        if (sleep > 1.0 / target) {
+            // Woken early by any event (input, the window shown or resized).
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(sleep * 1000));
+            pacer.Restart();
+            return sleep;
+        }
+    }
+    pacer.Wait(target);
+    return 0;
 }
 
 }  // namespace
 
 int RunHost(const CommandLine& options) {
+    // From here: the engine's assembly (renderer, store, catalogue) counts as start-up.
+    std::optional<StartTrace> trace;
+    if (!options.traceStart.empty()) trace.emplace();
     ParsedScript script;
     if (!options.script.empty() && !ReadScript(options.script, script)) return 1;
 
@@ -135,15 +202,31 @@ int RunHost(const CommandLine& options) {
     }
 
     engine::FramePacer pacer;
+    // Only a window the player drives may idle: headless and scripted runs go frame for frame.
+    engine::IdleGate idleGate;
+    engine::IdleGate* idle = options.script.empty() ? &idleGate : nullptr;
+    std::optional<WindowRedrawWatch> redraw;
+    if (!options.headless) redraw.emplace();
     long long frames = 0;
+    double slept = 0;
     while (!engineApp.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+        // The step after an idle sleep covers the whole sleep: it was no stall, and clamping it
+        // would leave the game's clock (and what waits on it) behind the wall.
+        const double longestStep = engineApp.time().maximumDeltaTime;
+        if (slept > 0)
+            engineApp.time().maximumDeltaTime = std::max(longestStep, slept + longestStep);
         engineApp.Step();
+        engineApp.time().maximumDeltaTime = longestStep;
         ++frames;
+        if (trace) trace->AfterFrame(engineApp);
         // A headless script with no frame limit ends the run when it ends.
         if (runner && options.headless && options.frames < 0 && runner->finished()) break;
-        if (!options.headless) WaitForNextFrame(engineApp, pacer);
+        slept = options.headless ? 0 : WaitForNextFrame(engineApp, pacer, idle, *redraw);
     }
     engineApp.RunQuitSteps();
+    if (trace && !trace->Write(options.traceStart))
+        std::fprintf(stderr, "tavotown: cannot write the start trace %s\n",
+                     options.traceStart.c_str());
     if (!options.headless) SDL_EnableScreenSaver();
     return runner && runner->failed() ? 1 : 0;
 }

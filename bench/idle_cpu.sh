@@ -2,7 +2,10 @@
 # What the game costs while nothing happens: starts it in a window on an X display (Xvfb),
 # lets it settle, and reports the share of one core its process used (user + system time of
 # all its threads, from /proc) over a fixed wall time, for three cases: the idle world, the
-# world with the settings popup open, and the window unmapped (hidden).
+# world with the settings popup open, and the window unmapped (hidden). The popup is opened by
+# a script, and a scripted run steps every frame (it never idles), so that case shows the
+# loop at its frame rate; the other two show the idle loop. The world plays its music, whose
+# mixing thread is part of every figure.
 #
 #   bench/idle_cpu.sh [build/bin/tavotown]
 #   DISPLAY_NUMBER=91 SETTLE_S=8 MEASURE_S=10 bench/idle_cpu.sh

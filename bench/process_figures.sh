@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Whole-program figures, each against a bare SDL program (bench_bare_sdl) or an earlier point
 # of the same run, printed as figure lines for scripts/bench:
-#   P3 cold start to the first interactive world frame (btn_to_avatar there, the app idle), headless,
-#      and in a window when an X display or Xvfb is there; process start to exit, best of RUNS
+#   P3 cold start to the world, headless, and in a window when an X display or Xvfb is there:
+#      to the settled world, to the first tap it takes, and the work alone (see start_figures)
 #   P6 peak RSS after 10,000 headless frames against after 600
 #   P9 idle world in a window against the bare window clearing once a second (share of a core)
 #   P6 peak RSS after two walks through the 20 towns against after the first (and the first walk
 #      against the first town alone): runs that quit at the end of each, peak RSS at exit
 #
 #   bench/process_figures.sh [build/bin]
-#   RUNS=5 MEASURE_S=10 SKIP_WINDOW=1 bench/process_figures.sh
+#   RUNS=5 MEASURE_S=30 SKIP_WINDOW=1 bench/process_figures.sh
 set -euo pipefail
 BIN=${1:-build/bin}
 RUNS=${RUNS:-5}
-MEASURE_S=${MEASURE_S:-10}
+MEASURE_S=${MEASURE_S:-30}
 SETTLE_S=${SETTLE_S:-8}
 DISPLAY_NUMBER=${DISPLAY_NUMBER:-93}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LP_NUM_THREADS=${LP_NUM_THREADS:-2}
@@ -70,12 +70,57 @@ figure() {  # figure NAME OURS FLOOR UNIT AIM
                  printf "figure | %s | %.3f %s | %.3f %s | %s | %s\n", n, o, u, f, u, r, a }'
 }
 
+# P3 cold start, best of RUNS, three ways from one set of runs (each run's own --trace-start):
+#   settled      launch to the end of the first frame in which nothing is busy (fade done);
+#   first tap    launch to the end of the first frame a tap reaches the world (bar and waiting
+#                panel gone, scene change over: only the fade left, which takes no input);
+#   work only    settled less the frames in which one of the scene flow's fixed waits ran
+#                (the loading bar's closing fill, up to 1 s, and the 1 s fade).
+start_figures() {  # start_figures CMD...: "settled first_tap work" in ms, or fail
+    python3 - "$RUNS" "$work" "$@" <<'PY'
+import os, shutil, subprocess, sys, time
+runs, work, cmd = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+best = None
+for i in range(runs):
+    shutil.rmtree(os.path.join(work, "data"), ignore_errors=True)
+    trace = os.path.join(work, "start.trace")
+    if os.path.exists(trace): os.remove(trace)
+    t = time.perf_counter()
+    r = subprocess.run(cmd + ["--trace-start", trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    total = (time.perf_counter() - t) * 1000
+    if r.returncode != 0 or not os.path.exists(trace):
+        print("fail"); sys.exit(0)
+    marks = {k: float(v) for k, v in (l.split() for l in open(trace) if l.strip())}
+    if "settled_ms" not in marks or "interactive_ms" not in marks:
+        print("fail"); sys.exit(0)
+    # Marks on the monotonic clock, from the launch: the exit after the script's quit is not
+    # start-up.
+    host = (marks["host_begin_monotonic_s"] - t) * 1000
+    settled = host + marks["settled_ms"]
+    row = (settled, host + marks["interactive_ms"], settled - marks["fixed_wait_ms"])
+    if best is None or row[0] < best[0]: best = row
+print("%.1f %.1f %.1f" % best)
+PY
+}
+start_rows() {  # start_rows WHERE AIM OURS FLOOR_SECONDS
+    local where=$1 aim=$2 ours=$3 floor_s=$4 floor
+    floor=$(awk -v s="$floor_s" 'BEGIN { print s == "fail" ? "fail" : s * 1000 }')
+    if [[ "$ours" == fail ]]; then
+        echo "figure | P3 cold start, $where | failed | | |"
+        return
+    fi
+    set -- $ours
+    figure "P3 cold start to the settled world (fade done), $where, vs bare SDL start" "$1" "$floor" ms "$aim"
+    figure "P3 cold start to the first tap the world takes, $where, vs bare SDL start" "$2" "$floor" ms "$aim"
+    figure "P3 cold start, work only (frames of the bar fill and the fade taken out), $where, vs bare SDL start" \
+        "$3" "$floor" ms "$aim"
+}
+
 # P3 headless.
-ours=$(SDL_VIDEODRIVER=offscreen best_of "$GAME" --headless --size 1280x720 \
+ours=$(SDL_VIDEODRIVER=offscreen start_figures "$GAME" --headless --size 1280x720 \
     --script "$work/to_world.script" --data-dir "$work/data")
 floor=$(SDL_VIDEODRIVER=offscreen best_of "$BARE" start 1280 720)
-figure "P3 cold start to the interactive world, headless, vs bare SDL start" \
-    "$(awk -v s="$ours" 'BEGIN { print s * 1000 }')" "$(awk -v s="$floor" 'BEGIN { print s * 1000 }')" ms "<= 1.5x"
+start_rows headless "<= 1.5x" "$ours" "$floor"
 
 # P6 frames: peak RSS of 10,000 headless frames against 600.
 rm -rf "$work/data"
@@ -123,35 +168,46 @@ if [[ -z "${DISPLAY:-}" ]] || ! xdpyinfo >/dev/null 2>&1; then
 fi
 unset SDL_VIDEODRIVER
 
-ours=$(best_of "$GAME" --size 1280x720 --script "$work/to_world.script" --data-dir "$work/data")
+ours=$(start_figures "$GAME" --size 1280x720 --script "$work/to_world.script" --data-dir "$work/data")
 floor=$(best_of "$BARE" start 1280 720)
-figure "P3 cold start to the interactive world, in a window (Xvfb), vs bare SDL start" \
-    "$(awk -v s="$ours" 'BEGIN { print s * 1000 }')" "$(awk -v s="$floor" 'BEGIN { print s * 1000 }')" ms "<= 2x"
+start_rows "in a window (Xvfb)" "<= 2x" "$ours" "$floor"
 
-# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat).
-cpu_ticks() {
+# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat,
+# and of the main thread alone, /proc/PID/task/PID/stat: the loop without the music stream's
+# mixing thread). A tick is 1/CLK_TCK s, so MEASURE_S=30 reads tenths of a per cent finer.
+cpu_ticks() {  # cpu_ticks STAT_FILE
     local stat
-    stat=$(<"/proc/$1/stat")
+    stat=$(<"$1")
     stat=${stat##*) }
     set -- $stat
     echo $((${12} + ${13}))
 }
-core_share() {  # core_share CMD...: percent of one core, started in the background
+core_share() {  # core_share CMD...: "process main_thread" in percent of one core, or fail
     "$@" >/dev/null 2>&1 &
     bg_pid=$!
     sleep "$SETTLE_S"
     if ! kill -0 "$bg_pid" 2>/dev/null; then echo fail; bg_pid=""; return; fi
-    local before after
-    before=$(cpu_ticks "$bg_pid")
+    local before after main_before main_after
+    before=$(cpu_ticks "/proc/$bg_pid/stat")
+    main_before=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
     sleep "$MEASURE_S"
-    after=$(cpu_ticks "$bg_pid")
+    after=$(cpu_ticks "/proc/$bg_pid/stat")
+    main_after=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
     kill "$bg_pid" 2>/dev/null || true
     wait "$bg_pid" 2>/dev/null || true
     bg_pid=""
-    awk -v d=$((after - before)) -v t="$(getconf CLK_TCK)" -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s }'
+    awk -v d=$((after - before)) -v m=$((main_after - main_before)) -v t="$(getconf CLK_TCK)" \
+        -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s, 100.0 * m / t / s }'
 }
 rm -rf "$work/data"
 ours=$(core_share "$GAME" --size 1280x720 --data-dir "$work/data")
 floor=$(core_share "$BARE" idle 1280 720 $((SETTLE_S + MEASURE_S + 5)))
-figure "P9 idle world in a window (Xvfb) vs a window clearing once a second" "$ours" "$floor" \
-    "% of a core" "<= 1.5x"
+if [[ "$ours" == fail || "$floor" == fail ]]; then
+    echo "figure | P9 idle world in a window (Xvfb) | failed | | |"
+    exit 0
+fi
+set -- $ours $floor
+figure "P9 idle world in a window (Xvfb), the music playing, vs a window clearing once a second" \
+    "$1" "$3" "% of a core" "<= 1.5x"
+figure "P9 idle world in a window (Xvfb), its main thread (the loop), vs the same of the bare window" \
+    "$2" "$4" "% of a core" "<= 1.5x"

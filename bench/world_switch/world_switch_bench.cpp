@@ -197,12 +197,12 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
     state.counters["longest_undrawn_frame_ms"] = undrawn;
     const double n = double(state.iterations());
     state.counters["raw_decode_ms"] = raw / n;
-    benchfig::Record("World town switch to its first interactive frame vs raw PNG decode",
-                     switching / n, raw / n, "ms", "<= 1.5x");
-    benchfig::Record("World town switch: longest main-thread frame (its own CPU time)", longestCpu,
+    benchfig::Record("P4 town switch to its first interactive frame vs raw PNG decode",
+                     switching / n, raw / n, "ms", "<= 1.3x");
+    benchfig::Record("P4 town switch: longest main-thread frame (its own CPU time)", longestCpu,
                      8.0, "ms", "<= 8 ms");
-    benchfig::Record("World town switch: longest frame (wall, drawn by Mesa's software GL)",
-                     longest, 8.0, "ms", "<= 8 ms");
+    benchfig::Record("P4 town switch: longest frame (wall, drawn by Mesa's software GL)", longest,
+                     8.0, "ms", "<= 8 ms");
     state.counters["frames_per_switch"] = double(frames) / double(state.iterations());
 }
 BENCHMARK(BM_TownSwitchToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(kTowns);

@@ -182,6 +182,11 @@ void Audio::RefreshVolumes() {
     if (music_.started) backend_->SetMusicVolume(Heard(items_.at(music_.name), music_.volume));
 }
 
+std::optional<double> Audio::SecondsUntilNeeded() const {
+    if (!music_.startAt || music_.started) return std::nullopt;
+    return *music_.startAt - AudioClockNow();
+}
+
 void Audio::OnAfterRoutines() {
     if (music_.startAt && AudioClockNow() >= *music_.startAt) StartMusicNow();
 }

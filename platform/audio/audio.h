@@ -15,10 +15,11 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_item.h"
 #include "platform/core/app.h"
+#include "platform/core/frame_demand.h"
 
 namespace engine {
 
-class Audio : public Service {
+class Audio : public Service, public FrameDemand {
 public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
     ~Audio() override;
@@ -66,6 +67,8 @@ public:
     AudioBackend& backend() { return *backend_; }
 
     void OnAfterRoutines() override;
+    // Music waiting out its delay starts on a frame: the idle loop wakes for it.
+    std::optional<double> SecondsUntilNeeded() const override;
     void OnQuit() override { StopAll(); }
 
 private:

@@ -9,6 +9,8 @@ class FramePacer {
 public:
     // Sleeps until the next frame is due at `framesPerSecond` (no limit when <= 0).
     void Wait(int framesPerSecond);
+    // The loop slept on its own: the next frame starts a new count instead of catching up.
+    void Restart() { next_ = {}; }
 
 private:
     std::chrono::steady_clock::time_point next_{};

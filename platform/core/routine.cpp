@@ -197,6 +197,22 @@ void RoutineScheduler::ResumeEndOfFrame(long long /*frame*/) {
     if (--passDepth_ == 0) Compact();
 }
 
+RoutineScheduler::Needs RoutineScheduler::WhatTheyWaitFor() const {
+    Needs needs;
+    auto earliest = [](std::optional<double>& at, double t) { at = at ? std::min(*at, t) : t; };
+    for (const auto& s : routines_) {
+        if (s->done) continue;
+        switch (s->wait) {
+            case WaitKind::Seconds: earliest(needs.gameTime, s->resumeAt); break;
+            case WaitKind::RealSeconds: earliest(needs.realTime, s->resumeAt); break;
+            // A routine waiting for another is woken by that one, which is listed itself.
+            case WaitKind::Routine: break;
+            default: needs.everyFrame = true; break;
+        }
+    }
+    return needs;
+}
+
 void RoutineScheduler::Compact() {
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
 }

@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/core/async_operation.h"
 #include "platform/core/object.h"
@@ -140,6 +141,15 @@ public:
     void ResumeEndOfFrame(long long frame);
     void StopAll();
     size_t Count() const { return routines_.size(); }
+
+    // What the live routines wait for, so an idle loop knows how long it may sleep: a frame,
+    // a condition or an operation is looked at every frame; waits on seconds have deadlines.
+    struct Needs {
+        bool everyFrame = false;
+        std::optional<double> gameTime;  // the earliest deadline in game time
+        std::optional<double> realTime;  // and in real time
+    };
+    Needs WhatTheyWaitFor() const;
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s);

@@ -16,6 +16,7 @@ void Input::OnPollInput() {
     BeginFrame();
     polled_.clear();
     if (source_) source_->Poll(polled_);
+    eventsThisFrame_ = static_cast<int>(polled_.size());
     for (auto& e : polled_) carried_.push_back(std::move(e));
     polled_.clear();
     while (!carried_.empty()) {

@@ -49,6 +49,9 @@ public:
     void OnPollInput() override;
     // True when no event waits for a later frame.
     bool idle() const { return carried_.empty(); }
+    // Events the source gave this frame (a still mouse and no keys: none). An idle window
+    // loop sleeps only after frames without any.
+    int eventsThisFrame() const { return eventsThisFrame_; }
 
     // Pointer. button: 0 left (the primary pointer), 1 right, 2 middle.
     bool GetMouseButtonDown(int button) const;  // pressed this frame
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<InputSource> source_;
     std::deque<InputEvent> carried_;
     std::vector<InputEvent> polled_;
+    int eventsThisFrame_ = 0;
 
     std::array<bool, kMouseButtons> mouseHeld_{};
     std::array<bool, kMouseButtons> mouseDown_{};

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-DecodeWorker::DecodeWorker(std::filesystem::path root)
-    : root_(std::move(root)), thread_([this] { Run(); }) {}
+DecodeWorker::DecodeWorker(std::filesystem::path root) : root_(std::move(root)) {
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Run(); });
+}
 
 DecodeWorker::~DecodeWorker() {
     {
@@ -12,7 +13,7 @@ DecodeWorker::~DecodeWorker() {
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    for (std::thread& t : threads_) t.join();
 }
 
 void DecodeWorker::Push(Job job) {
@@ -30,7 +31,7 @@ std::vector<DecodeWorker::Result> DecodeWorker::TakeResults() {
 
 void DecodeWorker::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 void DecodeWorker::Run() {
@@ -40,13 +41,13 @@ void DecodeWorker::Run() {
         if (stopping_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         Result result{job.id, ReadAndDecode(root_, job.path, *job.loader, *job.kinds)};
         lock.lock();
-        busy_ = false;
+        --busy_;
         results_.push_back(std::move(result));
-        if (jobs_.empty()) idle_.notify_all();
+        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
 }
 

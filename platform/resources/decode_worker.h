@@ -1,7 +1,9 @@
 #pragma once
-// The catalogue's one worker thread: reads and decodes queued loads while the main thread
-// runs frames. Jobs go in and results come out through mutex-guarded queues; nothing else is
-// shared. Destroying the worker drops unstarted jobs and joins the thread.
+// The catalogue's worker threads: read and decode queued loads while the main thread runs
+// frames. Two of them, so a town's pictures decode side by side while the frames go on (a
+// decode shares nothing but its own job). Jobs go in and results come out through
+// mutex-guarded queues; nothing else is shared. Destroying the worker drops unstarted jobs and
+// joins the threads.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -27,6 +29,8 @@ public:
         LoadOutcome outcome;
     };
 
+    static constexpr int kThreads = 2;
+
     explicit DecodeWorker(std::filesystem::path root);
     ~DecodeWorker();
     DecodeWorker(const DecodeWorker&) = delete;
@@ -47,9 +51,9 @@ private:
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     std::vector<Result> results_;
-    bool busy_ = false;
+    int busy_ = 0;  // threads decoding a job now
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once everything above exists
+    std::vector<std::thread> threads_;  // last: started once everything above exists
 };
 
 }  // namespace engine

@@ -245,6 +245,11 @@ void ResourceCatalogue::FinishJob(PendingJob& job, LoadOutcome outcome, long lon
     }
 }
 
+std::optional<double> ResourceCatalogue::SecondsUntilNeeded() const {
+    if (!jobs_.empty() || !ready_.empty() || !arrived_.empty()) return 0.0;
+    return std::nullopt;
+}
+
 void ResourceCatalogue::OnAdvanceAsync() {
     const long long frame = CurrentFrame();
     // Requests never complete in the frame that made them, even when the answer is at hand.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/app.h"
+#include "platform/core/frame_demand.h"
 #include "platform/resources/asset_reading.h"
 #include "platform/resources/data_asset.h"
 #include "platform/resources/data_asset_types.h"
@@ -31,7 +32,7 @@ namespace engine {
 
 class DecodeWorker;
 
-class ResourceCatalogue : public Service {
+class ResourceCatalogue : public Service, public FrameDemand {
 public:
     // The built-in kinds (TextAsset, ImageData, data assets) are registered here.
     explicit ResourceCatalogue(std::filesystem::path folder);
@@ -99,6 +100,8 @@ public:
     size_t loadedCount() const;
 
     void OnAdvanceAsync() override;
+    // Loads in flight finish over frames: every frame until none is left.
+    std::optional<double> SecondsUntilNeeded() const override;
     // Drops every cached asset nothing outside the cache holds, and what only those held.
     void OnUnloadUnusedAssets() override;
 

@@ -15,7 +15,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     auto r = Parse({"--headless", "--size", "1080x1920", "--frames", "120", "--script", "s.txt",
                     "--data-dir", "/tmp/d", "--resources", "res", "--ads", "never.json",
                     "--gallery-permission", "denied", "--log", "--fixed-dt", "0.05", "--scene",
-                    "ui_gallery"});
+                    "ui_gallery", "--trace-start", "start.txt"});
     ASSERT_TRUE(r.options) << r.error;
     const app::CommandLine& c = *r.options;
     EXPECT_TRUE(c.headless);
@@ -30,6 +30,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(c.log);
     EXPECT_DOUBLE_EQ(c.fixedDt, 0.05);
     EXPECT_EQ(c.scene, "ui_gallery");
+    EXPECT_EQ(c.traceStart, "start.txt");
 }
 
 TEST(CommandLine, DefaultsAreAWindowAtReferenceSize) {
@@ -57,6 +58,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
         {"--gallery-permission", "maybe"},
         {"--script"},
         {"--script", ""},
+        {"--trace-start"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);

@@ -131,6 +131,11 @@ void AdsOverlay::RefreshReward(double elapsed) {
     }
 }
 
+std::optional<double> AdsOverlay::SecondsUntilNeeded() const {
+    if (screen_.active) return 0.0;
+    return std::nullopt;
+}
+
 void AdsOverlay::OnAdvanceAsync() {
     if (!screen_.active) return;
     if (!screen_.view.object) {

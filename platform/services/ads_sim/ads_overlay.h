@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/app.h"
+#include "platform/core/frame_demand.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/services/ads_sim/ads_overlay_art.h"
@@ -36,7 +37,7 @@ struct FullScreenAd {
 
 enum class BannerSlot { Mobile = 0, Video = 1 };
 
-class AdsOverlay : public Service {
+class AdsOverlay : public Service, public FrameDemand {
 public:
     static constexpr int kSortingOrder = 30000;
     static constexpr const char* kRootName = "ads_overlay";
@@ -59,6 +60,8 @@ public:
 
     // Countdowns and buttons that appear with time.
     void OnAdvanceAsync() override;
+    // A full-screen ad counts down on screen: every frame while it shows.
+    std::optional<double> SecondsUntilNeeded() const override;
 
 private:
     struct Screen {

@@ -106,6 +106,19 @@ bool AdsSimulator::IsLoaded(long long id) const {
     return row && row->state == AdState::Loaded;
 }
 
+std::optional<double> AdsSimulator::SecondsUntilNeeded() const {
+    std::optional<double> soonest;
+    const double now = Now();
+    for (const auto& [id, row] : rows_) {
+        const bool retries = row.network == AdNetwork::Video && row.state == AdState::NoFill &&
+                             config_.retrySeconds > 0;
+        if (row.state != AdState::Loading && !retries) continue;
+        const double in = row.dueAt - now;
+        soonest = soonest ? std::min(*soonest, in) : in;
+    }
+    return soonest;
+}
+
 void AdsSimulator::OnAdvanceAsync() {
     const double now = Now();
     // What is due is settled one row at a time, the mobile network's loads first and each

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/app.h"
+#include "platform/core/frame_demand.h"
 #include "platform/core/math.h"
 #include "platform/services/ads_sim/ads_fill.h"
 #include "platform/services/ads_sim/ads_overlay.h"
@@ -52,7 +53,7 @@ struct AdRow {
     VideoAdsNetwork::ResultCallback onResult;  // a showing video's listener
 };
 
-class AdsSimulator : public Service {
+class AdsSimulator : public Service, public FrameDemand {
 public:
     AdsSimulator(const AdsSimConfig& config, AdsOverlay& overlay);
     // The current App's simulator; null when it has none (or it is gone).
@@ -78,6 +79,8 @@ public:
     int loadRequests(AdNetwork network, AdKind kind) const;
 
     void OnAdvanceAsync() override;
+    // The next load that ends (or video placement that asks again), for the idle loop.
+    std::optional<double> SecondsUntilNeeded() const override;
 
 private:
     AdRow* Find(long long id);
