@@ -40,7 +40,7 @@ class PngFileWriter;
 
 // Counted per frame (reset when a frame starts drawing); for tests and benchmarks.
 struct RenderStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls actually made
+    int geometryCalls = 0;  // SDL_RenderGeometry calls actually made: the frame's draw calls
     int quads = 0;          // quads the frame holds, drawn or not
     int cameras = 0;
     int renderables = 0;
@@ -115,7 +115,10 @@ public:
     void RequestReadback(std::function<void(const Texture2D& frame)> callback);
 
     // --- For the draw context and textures ----------------------------------------------
+    // Consecutive quads of one texture (an atlas page) share one SDL call, whatever their tint
+    // (a vertex colour) or clip.
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
+    // Later quads are cut to `clip` (target pixels, top-left origin) as they are submitted.
     void SetClip(const RectInt& clip);
     // Sets SDL's target and clip again after SDL's target was switched behind our back.
     void RestoreTargetState();

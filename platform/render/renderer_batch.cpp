@@ -8,9 +8,80 @@
 
 namespace engine {
 
+namespace {
+
+// One corner of a quad being cut to the clip: target pixels and texture coordinates.
+struct ClipVertex {
+    float x, y, u, v;
+};
+
+// Cuts the convex polygon `in` (n corners) to the half-plane where `inside` holds, crossing
+// points interpolated along the edges; at most n + 1 corners come out.
+template <class Inside, class Cross>
+int ClipPolygon(const ClipVertex* in, int n, ClipVertex* out, Inside inside, Cross cross) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % n];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) out[m++] = a;
+        if (ia != ib) {
+            const float t = cross(a, b);
+            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                        a.v + (b.v - a.v) * t};
+        }
+    }
+    return m;
+}
+
+// The quad cut to `clip` (whole pixels): up to eight corners of a convex polygon. The quad's
+// texture mapping is affine, so the cut corners sample exactly what the scissor would have
+// left, and pixels are covered by their centres either way.
+int ClipQuad(const ClipVertex quad[4], const RectInt& clip, ClipVertex out[8]) {
+    const float x0 = float(clip.x), y0 = float(clip.y);
+    const float x1 = float(clip.x + clip.width), y1 = float(clip.y + clip.height);
+    ClipVertex a[8], b[8];
+    int n = ClipPolygon(quad, 4, a, [&](const ClipVertex& p) { return p.x >= x0; },
+                        [&](const ClipVertex& p, const ClipVertex& q) { return (x0 - p.x) / (q.x - p.x); });
+    n = ClipPolygon(a, n, b, [&](const ClipVertex& p) { return p.x <= x1; },
+                    [&](const ClipVertex& p, const ClipVertex& q) { return (x1 - p.x) / (q.x - p.x); });
+    n = ClipPolygon(b, n, a, [&](const ClipVertex& p) { return p.y >= y0; },
+                    [&](const ClipVertex& p, const ClipVertex& q) { return (y0 - p.y) / (q.y - p.y); });
+    n = ClipPolygon(a, n, out, [&](const ClipVertex& p) { return p.y <= y1; },
+                    [&](const ClipVertex& p, const ClipVertex& q) { return (y1 - p.y) / (q.y - p.y); });
+    return n;
+}
+
+}  // namespace
+
 void Renderer::SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint) {
     SDL_Texture* sdl = texture ? texture->sdlTextureFor(*this) : nullptr;
     if (texture && !sdl) return;  // logged when the GPU copy failed
+    stats_.quads++;
+
+    // Render targets hold their top row first; CPU textures their bottom row.
+    const bool flipV = texture && texture->gpuTopRowFirst();
+    ClipVertex corners[8];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {xy[i * 2], xy[i * 2 + 1], uv[i].x, flipV ? 1.0f - uv[i].y : uv[i].y};
+    }
+    // The clip is applied here rather than by SDL's scissor, so clipped pictures (a pattern
+    // inside its part's mask) stay in the batch of the pictures around them.
+    int count = 4;
+    const float cx0 = float(clip_.x), cy0 = float(clip_.y);
+    const float cx1 = float(clip_.x + clip_.width), cy1 = float(clip_.y + clip_.height);
+    float minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, xy[i * 2]), maxX = std::max(maxX, xy[i * 2]);
+        minY = std::min(minY, xy[i * 2 + 1]), maxY = std::max(maxY, xy[i * 2 + 1]);
+    }
+    if (clip_.empty() || maxX <= cx0 || minX >= cx1 || maxY <= cy0 || minY >= cy1) return;
+    if (minX < cx0 || maxX > cx1 || minY < cy0 || maxY > cy1) {
+        ClipVertex quad[4] = {corners[0], corners[1], corners[2], corners[3]};
+        count = ClipQuad(quad, clip_, corners);
+        if (count < 3) return;
+    }
+
     const std::uint64_t serial = texture ? texture->gpuSerial() : 0;
     if (batchOpen_ && (sdl != batchTexture_ || serial != batchSerial_)) Flush();
     DrawList& out = *out_;
@@ -23,21 +94,21 @@ void Renderer::SubmitQuad(const Texture* texture, const float xy[8], const Vec2 
     }
 
     const int base = int(out.xy.size() / 2 - batchFirstVertex_);
-    out.xy.insert(out.xy.end(), xy, xy + 8);
-    // Render targets hold their top row first; CPU textures their bottom row.
-    const bool flipV = texture && texture->gpuTopRowFirst();
+    const Color32 c = ToColor32(tint);
     // SDL refuses a whole batch when one coordinate strays outside 0..1, and tiling sums can
     // land a hair past the edge: clamp here, where every quad passes.
-    for (int i = 0; i < 4; ++i) {
-        const float u = std::clamp(uv[i].x, 0.0f, 1.0f), v = std::clamp(uv[i].y, 0.0f, 1.0f);
-        out.uv.push_back(u);
-        out.uv.push_back(flipV ? 1.0f - v : v);
+    for (int i = 0; i < count; ++i) {
+        out.xy.push_back(corners[i].x);
+        out.xy.push_back(corners[i].y);
+        out.uv.push_back(std::clamp(corners[i].u, 0.0f, 1.0f));
+        out.uv.push_back(std::clamp(corners[i].v, 0.0f, 1.0f));
+        out.colors.push_back(c);
     }
-    const Color32 c = ToColor32(tint);
-    for (int i = 0; i < 4; ++i) out.colors.push_back(c);
-    const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    out.indices.insert(out.indices.end(), quad, quad + 6);
-    stats_.quads++;
+    // A fan over the convex corners: two triangles for a whole quad.
+    for (int i = 1; i + 1 < count; ++i) {
+        const int tri[3] = {base, base + i, base + i + 1};
+        out.indices.insert(out.indices.end(), tri, tri + 3);
+    }
 }
 
 void Renderer::Flush() {
@@ -72,12 +143,8 @@ void Renderer::BeforeTextureChange() {
 }
 
 void Renderer::SetClip(const RectInt& clip) {
-    Flush();
+    // Quads are cut to the clip as they are submitted: a clip change does not break a batch.
     clip_ = clip;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Clip;
-    c.rect = clip;
-    Emit(c);
 }
 
 void Renderer::RestoreTargetState() {

@@ -235,20 +235,40 @@ INSTANTIATE_TEST_SUITE_P(Render, Batching,
                                            BatchCase{"single", 1, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RenderFixture, ClipChangeSplitsABatch) {
+TEST_F(RenderFixture, AClipCutsItsQuadsWithoutBreakingTheBatch) {
     AddCamera();
     auto tex = SolidTexture(4, 4, kRed);
+    auto green = SolidTexture(4, 4, kGreen);
     AddPainter([&](RenderContext& ctx) {
-        Vec3 q[4], clip[4];
+        Vec3 q[4], clip[4], rotated[4];
         Corners(q, 0, 0, 10, 10);
         Corners(clip, -5, -5, 5, 5);
         ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
         ctx.PushClip(clip);
+        Corners(q, -20, -20, 20, 20);
+        ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
+        Corners(q, 30, 30, 40, 40);  // wholly outside the clip: not drawn at all
         ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
         ctx.PopClip();
+        // A turned quad across a clip edge keeps its texture mapping where it is cut.
+        Corners(clip, 20, -40, 60, -15);
+        ctx.PushClip(clip);
+        const Vec3 diamond[4] = {{40, -30, 0}, {50, -20, 0}, {40, -10, 0}, {30, -20, 0}};
+        for (int i = 0; i < 4; ++i) rotated[i] = diamond[i];
+        ctx.DrawQuad(green.get(), rotated, kFullUv, Color::white);
+        ctx.PopClip();
     });
-    Frame();
-    EXPECT_EQ(renderer->stats().geometryCalls, 2);
+    auto frame = Frame();
+    EXPECT_EQ(renderer->stats().geometryCalls, 2) << "one call per texture run, clips included";
+    EXPECT_TRUE(Near(At(*frame, 0, 0), kRed));
+    EXPECT_TRUE(Near(At(*frame, -4, 4), kRed)) << "inside the clip";
+    EXPECT_TRUE(Near(At(*frame, -6, 0), kBlack)) << "cut at the clip";
+    EXPECT_TRUE(Near(At(*frame, 0, -6), kBlack));
+    EXPECT_TRUE(Near(At(*frame, 8, 8), kRed)) << "the unclipped quad before it";
+    EXPECT_TRUE(Near(At(*frame, 35, 35), kBlack));
+    EXPECT_TRUE(Near(At(*frame, 40, -20), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 40, -17), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 40, -13), kBlack)) << "the diamond's tip above the clip";
 }
 
 }  // namespace
