@@ -79,6 +79,8 @@ public:
     void OnAdvanceAsync() override;
     void OnQuit() override;
     const RenderStats& stats() const { return stats_; }
+    // The commands and vertices of the frame the screen shows, for benchmarks to replay.
+    const DrawList& presentedFrame() const { return presented_; }
     GuiOverlay& gui() { return gui_; }
 
     // Draws one camera now into its target (Camera::Render).

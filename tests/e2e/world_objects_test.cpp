@@ -79,17 +79,38 @@ struct Picture {
     int Alpha(int x, int y) const { return rgba[(size_t(y) * width + x) * 4 + 3]; }
 };
 
-// A sticker of the first town as the game ships it.
-Picture Art(const std::string& sprite) {
-    const auto file = std::filesystem::path(TAVOTOWN_PATH).parent_path() / "resources" / "world" /
-                      "world_001" / (sprite + ".png");
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A sticker of the first town as the game ships it: its own PNG, or its rectangle of the
+// atlas page its settings name.
+Picture Art(const std::string& sprite) {
+    const auto resources = std::filesystem::path(TAVOTOWN_PATH).parent_path() / "resources";
+    const auto file = resources / "world" / "world_001" / sprite;
     Picture p;
     std::string error;
-    EXPECT_TRUE(engine::DecodePNG(bytes, p.width, p.height, p.rgba, engine::RowOrder::TopFirst,
+    if (std::filesystem::exists(file.string() + ".png")) {
+        EXPECT_TRUE(engine::DecodePNG(FileBytes(file.string() + ".png"), p.width, p.height, p.rgba,
+                                      engine::RowOrder::TopFirst, error))
+            << file << ": " << error;
+        return p;
+    }
+    const auto settings = FileBytes(file.string() + ".sprite.json");
+    const Json meta = Json::parse(settings.begin(), settings.end());
+    Picture page;
+    EXPECT_TRUE(engine::DecodePNG(FileBytes(resources / (meta.at("page").get<std::string>() + ".png")),
+                                  page.width, page.height, page.rgba, engine::RowOrder::TopFirst,
                                   error))
         << file << ": " << error;
+    const int x = meta["rect"][0], y = meta["rect"][1];
+    p.width = meta["rect"][2];
+    p.height = meta["rect"][3];
+    for (int row = 0; row < p.height; ++row) {
+        const auto from = page.rgba.begin() + (std::ptrdiff_t(y + row) * page.width + x) * 4;
+        p.rgba.insert(p.rgba.end(), from, from + std::ptrdiff_t(p.width) * 4);
+    }
     return p;
 }
 

@@ -209,7 +209,8 @@ void Emitter::packResourceSets() {
                 if (found == byPath.end() || packed[found->second]) continue;
                 const std::size_t i = found->second;
                 cairo_surface_t* surface = images_[i].surface.get();
-                if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+                if (images_[i].meta.ownTexture ||
+                    cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
                     cairo_image_surface_get_width(surface) > kAtlasLargestSide ||
                     cairo_image_surface_get_height(surface) > kAtlasLargestSide) {
                     continue;

@@ -22,6 +22,9 @@ struct SpriteMeta {
     double pivotY = 0.5;
     int ppu = 100;
     std::optional<std::array<int, 4>> border;
+    // Kept a texture of its own rather than packed onto its set's atlas page (a wallpaper:
+    // drawn alone, large, and repeated when tiled).
+    bool ownTexture = false;
 };
 
 // Same border on every side, the common case for panels.
