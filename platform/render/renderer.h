@@ -79,6 +79,9 @@ public:
     void OnAdvanceAsync() override;
     void OnQuit() override;
     const RenderStats& stats() const { return stats_; }
+    // The next frame is drawn and presented even when it holds what the screen shows (for
+    // benchmarks that count a still screen's calls).
+    void RequestRedraw() { redrawRequested_ = true; }
     // The commands and vertices of the frame the screen shows, for benchmarks to replay.
     const DrawList& presentedFrame() const { return presented_; }
     GuiOverlay& gui() { return gui_; }
