@@ -69,8 +69,8 @@ struct Stage {
             SDL_RenderGeometryRaw(r, c.texture, &list.xy[2 * v], 2 * sizeof(float),
                                   reinterpret_cast<const SDL_Color*>(&list.colors[v]),
                                   sizeof(SDL_Color), &list.uv[2 * v], 2 * sizeof(float),
-                                  c.vertexCount, &list.indices[size_t(c.firstIndex)],
-                                  c.indexCount, sizeof(int));
+                                  c.vertexCount, &list.indices[size_t(c.firstIndex)], c.indexCount,
+                                  sizeof(int));
         }
         SDL_RenderPresent(r);
         Sync();
@@ -105,8 +105,8 @@ void BM_DressedAvatarFrame(benchmark::State& state) {
     benchfig::Record("P1 editor frame, dressed avatar of type " + type + " (" +
                          std::to_string(s.quads) + " quads) vs raw SDL geometry, interleaved",
                      engineMs, rawMs, "ms", "<= 1.2x");
-    benchfig::Record("P1 editor frame, dressed avatar of type " + type + ": draw calls",
-                     s.calls, 3, "calls", "<= 3");
+    benchfig::Record("P1 editor frame, dressed avatar of type " + type + ": draw calls", s.calls, 3,
+                     "calls", "<= 3");
 }
 BENCHMARK(BM_DressedAvatarFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -29,12 +29,12 @@
 #include "app/engine_assembly.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/renderer.h"
-#include "platform/core/scene_object.h"
-#include "platform/ui/button.h"
 #include "platform/resources/resource_catalogue.h"
+#include "platform/ui/button.h"
 #include "world/screen/ui_world_main_menu.h"
 
 namespace fs = std::filesystem;
@@ -263,8 +263,8 @@ void BM_StickerPanelDrawCalls(benchmark::State& state) {
     }
     state.counters["calls_closed"] = closed;
     state.counters["calls_open"] = open;
-    benchfig::Record("P1 world frame draw calls with the sticker panel open (floor: closed)",
-                     open, closed, "calls", "the panel in a few");
+    benchfig::Record("P1 world frame draw calls with the sticker panel open (floor: closed)", open,
+                     closed, "calls", "the panel in a few");
 }
 BENCHMARK(BM_StickerPanelDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 

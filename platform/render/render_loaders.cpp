@@ -117,8 +117,8 @@ public:
             }
             // The page is a texture of its own, shared by the sprites cut from it.
             DecodeResult result = DecodeResult::Of(std::move(out));
-            result.pages.push_back(static_cast<DecodedValue<DecodedSprite>&>(*result.decoded)
-                                       .value.settings.page);
+            result.pages.push_back(
+                static_cast<DecodedValue<DecodedSprite>&>(*result.decoded).value.settings.page);
             return result;
         }
         if (!out.settings.page.empty()) {

@@ -41,14 +41,18 @@ int ClipQuad(const ClipVertex quad[4], const RectInt& clip, ClipVertex out[8]) {
     const float x0 = float(clip.x), y0 = float(clip.y);
     const float x1 = float(clip.x + clip.width), y1 = float(clip.y + clip.height);
     ClipVertex a[8], b[8];
-    int n = ClipPolygon(quad, 4, a, [&](const ClipVertex& p) { return p.x >= x0; },
-                        [&](const ClipVertex& p, const ClipVertex& q) { return (x0 - p.x) / (q.x - p.x); });
-    n = ClipPolygon(a, n, b, [&](const ClipVertex& p) { return p.x <= x1; },
-                    [&](const ClipVertex& p, const ClipVertex& q) { return (x1 - p.x) / (q.x - p.x); });
-    n = ClipPolygon(b, n, a, [&](const ClipVertex& p) { return p.y >= y0; },
-                    [&](const ClipVertex& p, const ClipVertex& q) { return (y0 - p.y) / (q.y - p.y); });
-    n = ClipPolygon(a, n, out, [&](const ClipVertex& p) { return p.y <= y1; },
-                    [&](const ClipVertex& p, const ClipVertex& q) { return (y1 - p.y) / (q.y - p.y); });
+    int n = ClipPolygon(
+        quad, 4, a, [&](const ClipVertex& p) { return p.x >= x0; },
+        [&](const ClipVertex& p, const ClipVertex& q) { return (x0 - p.x) / (q.x - p.x); });
+    n = ClipPolygon(
+        a, n, b, [&](const ClipVertex& p) { return p.x <= x1; },
+        [&](const ClipVertex& p, const ClipVertex& q) { return (x1 - p.x) / (q.x - p.x); });
+    n = ClipPolygon(
+        b, n, a, [&](const ClipVertex& p) { return p.y >= y0; },
+        [&](const ClipVertex& p, const ClipVertex& q) { return (y0 - p.y) / (q.y - p.y); });
+    n = ClipPolygon(
+        a, n, out, [&](const ClipVertex& p) { return p.y <= y1; },
+        [&](const ClipVertex& p, const ClipVertex& q) { return (y1 - p.y) / (q.y - p.y); });
     return n;
 }
 

@@ -272,7 +272,8 @@ void ResourceCatalogue::ReceiveResults() {
         const bool namesPictures = !it->second.prefetch && prefetchKind_ &&
                                    arrived.outcome.status == LoadOutcome::Status::Decoded &&
                                    !arrived.outcome.prefetch.empty();
-        if (namesPictures) arrived.needs = StartPrefetches(*prefetchKind_, arrived.outcome.prefetch);
+        if (namesPictures)
+            arrived.needs = StartPrefetches(*prefetchKind_, arrived.outcome.prefetch);
         // A sprite cut from an atlas page waits for its page, whoever asked for the sprite.
         if (pageKind_ && arrived.outcome.status == LoadOutcome::Status::Decoded &&
             !arrived.outcome.pages.empty()) {

@@ -8,9 +8,9 @@
 // Every answer is cached per path and kind, a missing path included, so a loader is asked
 // once. Paths that leave the folder, wrong kinds and broken files answer null with an error
 // line in the log; nothing in the folder can crash the game.
-#include <filesystem>
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>

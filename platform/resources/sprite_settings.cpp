@@ -97,7 +97,8 @@ namespace engine {
 bool CheckSpriteRect(const SpriteSettings& settings, int width, int height, std::string& error) {
     const auto& r = settings.rect;
     if (settings.hasRect && (r[0] + r[2] > width || r[1] + r[3] > height)) {
-        error = "sprite rect reaches outside its " + std::string(settings.page.empty() ? "image" : "page");
+        error = "sprite rect reaches outside its " +
+                std::string(settings.page.empty() ? "image" : "page");
         return false;
     }
     return true;

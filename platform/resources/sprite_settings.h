@@ -21,7 +21,7 @@ struct SpriteSettings {
     float pivotY = 0.5f;
     float pixelsPerUnit = 100.0f;
     std::array<float, 4> border{0, 0, 0, 0};  // left, bottom, right, top
-    std::string page;                          // empty: the sprite's own PNG
+    std::string page;                         // empty: the sprite's own PNG
     bool hasRect = false;
     std::array<int, 4> rect{0, 0, 0, 0};  // x, y (from the top-left), width, height
 };

@@ -27,17 +27,16 @@ const char* kWaitForTown =
     "wait-until-idle\n";
 
 Json Sticker(const std::string& sprite, float x, float y) {
-    return {{"aid", 0}, {"spr_name", sprite}, {"x", x}, {"y", y},
-            {"scale", 1.0}, {"ry", 0.0}, {"rz", 0.0}};
+    return {{"aid", 0},     {"spr_name", sprite}, {"x", x},   {"y", y},
+            {"scale", 1.0}, {"ry", 0.0},          {"rz", 0.0}};
 }
 
 // A town table as the game writes it, holding `records` under ids 0, 1, 2, ...
 void SeedTown(const Sandbox& box, const std::vector<Json>& records) {
     Json objects = Json::object();
     for (size_t i = 0; i < records.size(); ++i) objects[std::to_string(i)] = records[i];
-    Json town = {{"worldObjects", objects},
-                 {"wallpaper_back", ""},
-                 {"CountWorldObject", records.size()}};
+    Json town = {
+        {"worldObjects", objects}, {"wallpaper_back", ""}, {"CountWorldObject", records.size()}};
     engine::SqlitePrefStore store(box.data());
     store.SetString(kTown, town.dump());
 }
@@ -100,9 +99,9 @@ Picture Art(const std::string& sprite) {
     const auto settings = FileBytes(file.string() + ".sprite.json");
     const Json meta = Json::parse(settings.begin(), settings.end());
     Picture page;
-    EXPECT_TRUE(engine::DecodePNG(FileBytes(resources / (meta.at("page").get<std::string>() + ".png")),
-                                  page.width, page.height, page.rgba, engine::RowOrder::TopFirst,
-                                  error))
+    EXPECT_TRUE(
+        engine::DecodePNG(FileBytes(resources / (meta.at("page").get<std::string>() + ".png")),
+                          page.width, page.height, page.rgba, engine::RowOrder::TopFirst, error))
         << file << ": " << error;
     const int x = meta["rect"][0], y = meta["rect"][1];
     p.width = meta["rect"][2];
@@ -141,8 +140,8 @@ TEST(PlacedStickers, APlacedStickerGetsIdOneAndComesBackAsTheFirstObject) {
     EXPECT_EQ(town["CountWorldObject"], 1);
     EXPECT_EQ(Events(box, "ACT_Spawn_WorldObject"), 1);
 
-    run = box.Play(std::string(kWaitForTown) + "dump " + box.File("again.json") + "\nquit\n",
-                   kSize);
+    run =
+        box.Play(std::string(kWaitForTown) + "dump " + box.File("again.json") + "\nquit\n", kSize);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Placed(box.Json("again.json")), (std::vector<std::string>{"0000:car_green"}));
 }
@@ -156,7 +155,8 @@ TEST(PlacedStickers, ATouchPicksWhatIsDrawnThereAndBringsItToTheFront) {
     for (int t = 3; t < tree.width / 2 && corner.x < 0; ++t) {
         const int hx = treeAt.x + t - houseAt.x, hy = treeAt.y + t - houseAt.y;
         if (hx < 0 || hy < 0 || hx >= house.width || hy >= house.height) continue;
-        if (tree.Alpha(t, t) == 0 && house.Alpha(hx, hy) == 255) corner = {treeAt.x + t, treeAt.y + t};
+        if (tree.Alpha(t, t) == 0 && house.Alpha(hx, hy) == 255)
+            corner = {treeAt.x + t, treeAt.y + t};
     }
     ASSERT_GE(corner.x, 0) << "the tree's corner is not clear over the house";
     const Point treeMiddle = ScreenOf(tree, 60, -60, tree.width / 2, tree.height / 2);
@@ -171,11 +171,17 @@ TEST(PlacedStickers, ATouchPicksWhatIsDrawnThereAndBringsItToTheFront) {
         Json stored;
     };
     const Case cases[] = {
-        {"the house where the tree is not", houseOnly, {"0001:tree_round", "0002:house_red"},
+        {"the house where the tree is not",
+         houseOnly,
+         {"0001:tree_round", "0002:house_red"},
          {{"1", "tree_round"}, {"2", "house_red"}}},
-        {"the tree's clear corner over the house", corner, {"0001:tree_round", "0002:house_red"},
+        {"the tree's clear corner over the house",
+         corner,
+         {"0001:tree_round", "0002:house_red"},
          {{"1", "tree_round"}, {"2", "house_red"}}},
-        {"the tree's middle", treeMiddle, {"0000:house_red", "0001:tree_round"},
+        {"the tree's middle",
+         treeMiddle,
+         {"0000:house_red", "0001:tree_round"},
          {{"0", "house_red"}, {"1", "tree_round"}}},
     };
     for (const Case& c : cases) {
@@ -220,8 +226,8 @@ TEST(PlacedStickers, DroppedOnTheRecycleAreaAStickerShrinksVibratesOnceAndIsDele
     auto run = box.Play(std::string(kWaitForTown) +
                             "press 640 310\nwait 2\nmove 640 450\nwait 2\nmove 640 610\n"
                             "wait 20\ndump " +
-                            box.File("over.json") +
-                            "\nmove 640 300\nwait 20\ndump " + box.File("off.json") +
+                            box.File("over.json") + "\nmove 640 300\nwait 20\ndump " +
+                            box.File("off.json") +
                             "\nmove 640 610\nwait 20\nrelease\nwait-until-idle\ndump " +
                             box.File("dropped.json") + "\nquit\n",
                         kSize);

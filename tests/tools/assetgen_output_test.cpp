@@ -57,7 +57,8 @@ struct Surface {
 class AssetgenOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_regular_file(out("audio.json"))) << "no assetgen run in " << ASSETGEN_OUT;
+        ASSERT_TRUE(fs::is_regular_file(out("audio.json")))
+            << "no assetgen run in " << ASSETGEN_OUT;
     }
     static fs::path root() { return ASSETGEN_OUT; }
     fs::path out(const std::string& relative) const { return root() / relative; }

@@ -136,7 +136,8 @@ TEST(AtlasPages, APackedPictureIsItsOwnPngPixelForPixelAndPaddedByItsOwnEdge) {
     EXPECT_DOUBLE_EQ(a["pivot"][0].get<double>(), 0.2);
     EXPECT_DOUBLE_EQ(a["pivot"][1].get<double>(), 0.9);
     EXPECT_EQ(a["ppu"], 100);
-    EXPECT_EQ(ReadJson(dir.path() / "avatar/t/b.sprite.json")["border"], ordered_json({3, 3, 3, 3}));
+    EXPECT_EQ(ReadJson(dir.path() / "avatar/t/b.sprite.json")["border"],
+              ordered_json({3, 3, 3, 3}));
 
     // Menu pictures get pages of their own; a picture too large to share stays a file.
     const std::string thumbPage = ReadJson(dir.path() / (thumb.path + ".sprite.json")).at("page");

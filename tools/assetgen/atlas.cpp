@@ -98,7 +98,10 @@ AtlasPages packAtlas(const std::vector<AtlasItem>& items) {
         }
         for (std::size_t i = first; i < last; ++i) {
             const auto [x, y] = best[i - first];
-            out.placements[i] = {items[i].path, int(layouts.size()), x + kExtrude, y + kExtrude,
+            out.placements[i] = {items[i].path,
+                                 int(layouts.size()),
+                                 x + kExtrude,
+                                 y + kExtrude,
                                  cairo_image_surface_get_width(items[i].surface),
                                  cairo_image_surface_get_height(items[i].surface)};
         }

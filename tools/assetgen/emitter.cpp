@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "tools/assetgen/atlas.h"
 #include "tools/assetgen/png_writer.h"

@@ -217,12 +217,14 @@ protected:
         // from the wrong place shows.
         auto page = SolidTexture(12, 8, kBlue);
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 4; ++x) page->SetPixel32(1 + x, 8 - 1 - (1 + y), y == 0 ? kYellow : kRed);
+            for (int x = 0; x < 4; ++x)
+                page->SetPixel32(1 + x, 8 - 1 - (1 + y), y == 0 ? kYellow : kRed);
         for (int y = -1; y < 6; ++y)
             for (int x = -1; x < 6; ++x) page->SetPixel32(6 + x, 8 - 1 - (2 + y), kGreen);
         Write("atlas/set/parts_0.png", page->EncodeToPNG());
-        Write("ui/a.sprite.json",
-              R"({"pivot": [0.25, 0], "ppu": 10, "page": "atlas/set/parts_0", "rect": [1, 1, 4, 3]})");
+        Write(
+            "ui/a.sprite.json",
+            R"({"pivot": [0.25, 0], "ppu": 10, "page": "atlas/set/parts_0", "rect": [1, 1, 4, 3]})");
         Write("ui/b.sprite.json", R"({"page": "atlas/set/parts_0", "rect": [6, 2, 5, 5]})");
     }
 };
@@ -311,7 +313,8 @@ TEST_F(AtlasSprites, BrokenPageSettingsAnswerNullAndSayWhy) {
         {"escape", R"({"page": "../up", "rect": [0, 0, 1, 1]})", false, "refused"},
     };
     for (const auto& c : cases) {
-        if (c.writePng) Write(std::string(c.path) + ".png", SolidTexture(2, 2, kRed)->EncodeToPNG());
+        if (c.writePng)
+            Write(std::string(c.path) + ".png", SolidTexture(2, 2, kRed)->EncodeToPNG());
         Write(std::string(c.path) + ".sprite.json", c.json);
         EXPECT_EQ(catalogue->Load<Sprite>(c.path), nullptr) << c.path;
         EXPECT_TRUE(Logged(c.logged)) << c.path;

@@ -178,7 +178,8 @@ TEST_P(ColorPixelCases, ReadsItsOwnPixelsOnASharedPage) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             const bool opaque = kCorner[3 - y][x] == '#';
-            page->SetPixel32(kLeft + x, kBottom + y, {200, 100, 50, std::uint8_t(opaque ? 255 : 0)});
+            page->SetPixel32(kLeft + x, kBottom + y,
+                             {200, 100, 50, std::uint8_t(opaque ? 255 : 0)});
         }
     }
     auto cut = engine::Sprite::Create(page, {kLeft, kBottom, 4, 4});
