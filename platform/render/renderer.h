@@ -217,6 +217,24 @@ private:
     std::atomic<bool> redrawRequested_{true};
     bool watchingEvents_ = false;
 
+    void OpenBatch(SDL_Texture* texture, std::uint64_t serial);
+    // Sends the open batch to the list; the later batch, if any, becomes the open one.
+    void FlushEarlier();
+    void EmitOpenBatch();
+    // A batch begun after the open one, of another texture, kept aside while quads of the
+    // open batch's texture that lie clear of it may still join the open batch.
+    struct LaterBatch {
+        bool open = false;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        std::vector<float> xy, uv;
+        std::vector<Color32> colors;
+        std::vector<int> indices;              // from its own first vertex
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounds of its quads, target pixels
+        void Open(SDL_Texture* t, std::uint64_t s);
+    };
+    LaterBatch later_;
+
     // The open batch, and SDL's state as the executed commands left it.
     bool batchOpen_ = false;
     SDL_Texture* batchTexture_ = nullptr;

@@ -87,35 +87,97 @@ void Renderer::SubmitQuad(const Texture* texture, const float xy[8], const Vec2 
     }
 
     const std::uint64_t serial = texture ? texture->gpuSerial() : 0;
-    if (batchOpen_ && (sdl != batchTexture_ || serial != batchSerial_)) Flush();
-    DrawList& out = *out_;
+    float bx0 = corners[0].x, bx1 = corners[0].x, by0 = corners[0].y, by1 = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        bx0 = std::min(bx0, corners[i].x), bx1 = std::max(bx1, corners[i].x);
+        by0 = std::min(by0, corners[i].y), by1 = std::max(by1, corners[i].y);
+    }
+    const bool ofOpen = batchOpen_ && sdl == batchTexture_ && serial == batchSerial_;
+    const bool ofLater = later_.open && sdl == later_.texture && serial == later_.serial;
+    // A quad of the earlier batch's texture may join it past the later batch when its bounds
+    // stay clear of everything that batch draws (touching is clear: pixels are covered by
+    // their centres, an edge's by one side only). Drawn earlier, it covers nothing it should
+    // not, so a list of items alternating two pages stays two calls.
+    const bool clearOfLater =
+        bx1 <= later_.x0 || bx0 >= later_.x1 || by1 <= later_.y0 || by0 >= later_.y1;
+    bool toLater = false;
     if (!batchOpen_) {
-        batchOpen_ = true;
-        batchTexture_ = sdl;
-        batchSerial_ = serial;
-        batchFirstVertex_ = out.xy.size() / 2;
-        batchFirstIndex_ = out.indices.size();
+        OpenBatch(sdl, serial);
+    } else if (!later_.open) {
+        if (!ofOpen) {
+            later_.Open(sdl, serial);
+            toLater = true;
+        }
+    } else if (ofLater) {
+        toLater = true;
+    } else if (!(ofOpen && clearOfLater)) {
+        FlushEarlier();
+        if (!(batchTexture_ == sdl && batchSerial_ == serial)) {
+            later_.Open(sdl, serial);
+            toLater = true;
+        }
     }
 
-    const int base = int(out.xy.size() / 2 - batchFirstVertex_);
+    std::vector<float>& xyOut = toLater ? later_.xy : out_->xy;
+    std::vector<float>& uvOut = toLater ? later_.uv : out_->uv;
+    std::vector<Color32>& colorsOut = toLater ? later_.colors : out_->colors;
+    std::vector<int>& indicesOut = toLater ? later_.indices : out_->indices;
+    const int base = int(xyOut.size() / 2 - (toLater ? 0 : batchFirstVertex_));
+    if (toLater) {
+        later_.x0 = std::min(later_.x0, bx0), later_.x1 = std::max(later_.x1, bx1);
+        later_.y0 = std::min(later_.y0, by0), later_.y1 = std::max(later_.y1, by1);
+    }
     const Color32 c = ToColor32(tint);
     // SDL refuses a whole batch when one coordinate strays outside 0..1, and tiling sums can
     // land a hair past the edge: clamp here, where every quad passes.
     for (int i = 0; i < count; ++i) {
-        out.xy.push_back(corners[i].x);
-        out.xy.push_back(corners[i].y);
-        out.uv.push_back(std::clamp(corners[i].u, 0.0f, 1.0f));
-        out.uv.push_back(std::clamp(corners[i].v, 0.0f, 1.0f));
-        out.colors.push_back(c);
+        xyOut.push_back(corners[i].x);
+        xyOut.push_back(corners[i].y);
+        uvOut.push_back(std::clamp(corners[i].u, 0.0f, 1.0f));
+        uvOut.push_back(std::clamp(corners[i].v, 0.0f, 1.0f));
+        colorsOut.push_back(c);
     }
     // A fan over the convex corners: two triangles for a whole quad.
     for (int i = 1; i + 1 < count; ++i) {
         const int tri[3] = {base, base + i, base + i + 1};
-        out.indices.insert(out.indices.end(), tri, tri + 3);
+        indicesOut.insert(indicesOut.end(), tri, tri + 3);
     }
 }
 
-void Renderer::Flush() {
+void Renderer::LaterBatch::Open(SDL_Texture* t, std::uint64_t s) {
+    open = true;
+    texture = t;
+    serial = s;
+    xy.clear();
+    uv.clear();
+    colors.clear();
+    indices.clear();
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+}
+
+void Renderer::OpenBatch(SDL_Texture* texture, std::uint64_t serial) {
+    batchOpen_ = true;
+    batchTexture_ = texture;
+    batchSerial_ = serial;
+    batchFirstVertex_ = out_->xy.size() / 2;
+    batchFirstIndex_ = out_->indices.size();
+}
+
+void Renderer::FlushEarlier() {
+    EmitOpenBatch();
+    if (!later_.open) return;
+    // The later batch becomes the open one, its vertices now in the list.
+    later_.open = false;
+    DrawList& out = *out_;
+    OpenBatch(later_.texture, later_.serial);
+    out.xy.insert(out.xy.end(), later_.xy.begin(), later_.xy.end());
+    out.uv.insert(out.uv.end(), later_.uv.begin(), later_.uv.end());
+    out.colors.insert(out.colors.end(), later_.colors.begin(), later_.colors.end());
+    out.indices.insert(out.indices.end(), later_.indices.begin(), later_.indices.end());
+}
+
+void Renderer::EmitOpenBatch() {
     if (!batchOpen_) return;
     batchOpen_ = false;
     DrawCommand c;
@@ -128,6 +190,11 @@ void Renderer::Flush() {
     c.indexCount = int(out_->indices.size() - batchFirstIndex_);
     batchTexture_ = nullptr;
     if (c.vertexCount > 0) Emit(c);
+}
+
+void Renderer::Flush() {
+    FlushEarlier();
+    EmitOpenBatch();
 }
 
 void Renderer::Emit(const DrawCommand& command) {
