@@ -57,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     std::string error;
     const bool ok = engine::ParseSpriteSettings(std::span(data, size), settings, error);
     FUZZ_CHECK(ok || !error.empty());
+    // An atlas sprite's rect, when read, is a real rectangle at a non-negative place.
+    if (ok && settings.hasRect) {
+        FUZZ_CHECK(settings.rect[0] >= 0 && settings.rect[1] >= 0);
+        FUZZ_CHECK(settings.rect[2] >= 1 && settings.rect[3] >= 1);
+    }
 #elif TAVO_FUZZ_READER == 5
     engine::AudioConfig config = engine::ParseAudioConfig(text);
     for (const auto& item : config.items) FUZZ_CHECK(!item.name.empty());

@@ -29,9 +29,12 @@
 #include "app/engine_assembly.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/injected_input_source.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/renderer.h"
 #include "platform/resources/resource_catalogue.h"
+#include "platform/ui/button.h"
 #include "world/screen/ui_world_main_menu.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +58,8 @@ fs::path ResourcesFolder() {
     return fs::canonical("/proc/self/exe", ec).parent_path() / "resources";
 }
 
-// Every picture file the town's set names, wallpapers, stickers and thumbnails.
+// Every picture file the town's set names, wallpapers, stickers and thumbnails (or the atlas
+// pages they are cut from).
 std::vector<fs::path> TownPictures(int town) {
     const fs::path folder = ResourcesFolder();
     char name[32];
@@ -72,6 +76,15 @@ std::vector<fs::path> TownPictures(int town) {
         }
         if (res.contains("m_wallpaper_back") && res["m_wallpaper_back"].is_string())
             paths.push_back(res["m_wallpaper_back"].get<std::string>());
+    }
+    // A picture on an atlas page is decoded as its page, once for all the pictures on it.
+    for (auto& p : paths) {
+        if (fs::exists(folder / (p + ".png"))) continue;
+        std::ifstream settings(folder / (p + ".sprite.json"));
+        const auto meta = nlohmann::json::parse(settings, nullptr, false);
+        if (meta.is_object() && meta.contains("page") && meta["page"].is_string()) {
+            p = meta["page"].get<std::string>();
+        }
     }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
@@ -206,6 +219,54 @@ void BM_TownSwitchToFirstInteractiveFrame(benchmark::State& state) {
     state.counters["frames_per_switch"] = double(frames) / double(state.iterations());
 }
 BENCHMARK(BM_TownSwitchToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(kTowns);
+
+// The draw calls of the world frame in the first town, with the sticker panel closed and open:
+// the panel's strip of items is drawn from its town's atlas pages and the shared interface art.
+// The most calls of the next `frames` frames, each drawn even when nothing moved.
+int MostCallsOfDrawnFrames(Game& game, int frames) {
+    int most = -1;
+    auto* renderer = game.app.Get<engine::Renderer>();
+    for (int i = 0; renderer && i < frames; ++i) {
+        renderer->RequestRedraw();
+        game.app.Step();
+        if (renderer->stats().presented) most = std::max(most, renderer->stats().geometryCalls);
+    }
+    return most;
+}
+
+void BM_StickerPanelDrawCalls(benchmark::State& state) {
+    Game game;
+    if (!game.ok) {
+        state.SkipWithError("the world scene did not come up");
+        return;
+    }
+    // The panel's own button, as a player opens it.
+    ui::Button* opener = nullptr;
+    game.app.ForEachObject(
+        [&](engine::SceneObject* o) {
+            if (!opener && o->name() == "btn_stickers_open") opener = o->GetComponent<ui::Button>();
+        },
+        false);
+    if (!opener) {
+        state.SkipWithError("no sticker button");
+        return;
+    }
+    int closed = -1, open = -1;
+    for (auto _ : state) {
+        closed = MostCallsOfDrawnFrames(game, 10);
+        opener->onClick.Invoke();
+        open = MostCallsOfDrawnFrames(game, 60);
+    }
+    if (closed < 0 || open < 0) {
+        state.SkipWithError("no frame was drawn");
+        return;
+    }
+    state.counters["calls_closed"] = closed;
+    state.counters["calls_open"] = open;
+    benchfig::Record("P1 world frame draw calls with the sticker panel open (floor: closed)", open,
+                     closed, "calls", "the panel in a few");
+}
+BENCHMARK(BM_StickerPanelDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture2d.h"
@@ -81,25 +82,51 @@ public:
 };
 
 struct DecodedSprite {
-    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<Texture2D> texture;  // null for a sprite cut from an atlas page
     SpriteSettings settings;
 };
 
+// A sprite's rect in texture pixels (lower-left origin): its settings' rect (counted from the
+// top, as files store rows), else the whole texture.
+Rect SpriteRect(const SpriteSettings& s, const Texture& texture) {
+    if (!s.hasRect) return Rect{0, 0, float(texture.width()), float(texture.height())};
+    const auto& r = s.rect;
+    return Rect{float(r[0]), float(texture.height() - r[1] - r[3]), float(r[2]), float(r[3])};
+}
+
+// Sprites are PATH.png with optional PATH.sprite.json, or, cut from an atlas page, the
+// settings alone naming their page.
 class SpriteLoader : public AssetLoader {
 public:
     std::string kindName() const override { return "sprite"; }
-    std::vector<std::string> extensions() const override { return {".png"}; }
+    std::vector<std::string> extensions() const override { return {".png", ".sprite.json"}; }
     std::vector<std::string> companionExtensions() const override { return {".sprite.json"}; }
     DecodeResult Decode(const AssetFiles& files) const override {
         DecodedSprite out;
         std::string error;
-        if (const Bytes* json = files.Companion(".sprite.json")) {
-            if (!ParseSpriteSettings(*json, out.settings, error)) {
-                return DecodeResult::Fail(files.path + ".sprite.json: " + error);
+        const bool onPage = files.extension == ".sprite.json";
+        const Bytes* json = onPage ? &files.bytes : files.Companion(".sprite.json");
+        // The settings file is named once in the error: as the main file when there is no PNG.
+        const std::string where = onPage ? std::string() : files.path + ".sprite.json: ";
+        if (json && !ParseSpriteSettings(*json, out.settings, error)) {
+            return DecodeResult::Fail(where + error);
+        }
+        if (onPage) {
+            if (out.settings.page.empty() || !out.settings.hasRect) {
+                return DecodeResult::Fail("no PNG, and no \"page\" and \"rect\"");
             }
+            // The page is a texture of its own, shared by the sprites cut from it.
+            DecodeResult result = DecodeResult::Of(std::move(out));
+            result.pages.push_back(
+                static_cast<DecodedValue<DecodedSprite>&>(*result.decoded).value.settings.page);
+            return result;
+        }
+        if (!out.settings.page.empty()) {
+            return DecodeResult::Fail(files.path + ".sprite.json: names a page beside its own PNG");
         }
         if (!DecodeTexture(files, out.texture, error)) return DecodeResult::Fail(error);
-        if (!CheckSpriteBorder(out.settings, out.texture->width(), out.texture->height(), error)) {
+        if (!CheckSpriteRect(out.settings, out.texture->width(), out.texture->height(), error) ||
+            !CheckSpriteBorder(out.settings, out.texture->width(), out.texture->height(), error)) {
             return DecodeResult::Fail(files.path + ".sprite.json: " + error);
         }
         const std::size_t bytes = UploadBytes(*out.texture);
@@ -108,15 +135,25 @@ public:
     std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
                                   ResourceCatalogue& catalogue) const override {
         auto& d = static_cast<DecodedValue<DecodedSprite>&>(decoded).value;
-        d.texture->SetPath(path);
-        DropPixelsAfterUpload(*d.texture, catalogue.folder() / (path + ".png"));
-        UploadIfRendering(*d.texture);
         const auto& s = d.settings;
-        auto sprite = Sprite::Create(
-            d.texture, Rect{0, 0, float(d.texture->width()), float(d.texture->height())},
-            {s.pivotX, s.pivotY}, s.pixelsPerUnit,
-            SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
-        return sprite;
+        std::shared_ptr<Texture2D> texture = d.texture;
+        if (texture) {
+            texture->SetPath(path);
+            DropPixelsAfterUpload(*texture, catalogue.folder() / (path + ".png"));
+            UploadIfRendering(*texture);
+        } else {
+            // Cached by an async load before this runs; a sync load reads it now.
+            texture = catalogue.Load<Texture2D>(s.page);
+            if (!texture) return nullptr;  // the page's own error is logged
+            std::string error;
+            if (!CheckSpriteRect(s, texture->width(), texture->height(), error)) {
+                LogError("resource '" + path + "': " + error + " '" + s.page + "'");
+                return nullptr;
+            }
+        }
+        return Sprite::Create(texture, SpriteRect(s, *texture), {s.pivotX, s.pivotY},
+                              s.pixelsPerUnit,
+                              SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
     }
 };
 
@@ -128,6 +165,8 @@ void RegisterRenderLoaders(ResourceCatalogue& catalogue) {
     // A resource set's sprite fields are decoded on the worker and uploaded within the frame
     // budget before the set's Read takes them.
     catalogue.PrefetchForDataAssets<Sprite>();
+    // Atlas pages load as textures, shared by every sprite cut from them.
+    catalogue.LoadPagesAs<Texture2D>();
 }
 
 }  // namespace engine

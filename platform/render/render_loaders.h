@@ -1,7 +1,9 @@
 #pragma once
 // Catalogue loaders for the render kinds:
 //   Load<Texture2D>(path)  reads PATH.png;
-//   Load<Sprite>(path)     reads PATH.png and the optional PATH.sprite.json (pivot, ppu, border).
+//   Load<Sprite>(path)     reads PATH.png and the optional PATH.sprite.json (pivot, ppu, border),
+//                          or only the settings of a sprite cut from an atlas page (a texture
+//                          shared by every sprite on it; sprite_settings.h).
 // PNGs decode on the worker into CPU pixels; the GPU copy is made on the main thread.
 namespace engine {
 

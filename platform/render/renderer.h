@@ -40,7 +40,7 @@ class PngFileWriter;
 
 // Counted per frame (reset when a frame starts drawing); for tests and benchmarks.
 struct RenderStats {
-    int geometryCalls = 0;  // SDL_RenderGeometry calls actually made
+    int geometryCalls = 0;  // SDL_RenderGeometry calls actually made: the frame's draw calls
     int quads = 0;          // quads the frame holds, drawn or not
     int cameras = 0;
     int renderables = 0;
@@ -79,6 +79,11 @@ public:
     void OnAdvanceAsync() override;
     void OnQuit() override;
     const RenderStats& stats() const { return stats_; }
+    // The next frame is drawn and presented even when it holds what the screen shows (for
+    // benchmarks that count a still screen's calls).
+    void RequestRedraw() { redrawRequested_ = true; }
+    // The commands and vertices of the frame the screen shows, for benchmarks to replay.
+    const DrawList& presentedFrame() const { return presented_; }
     GuiOverlay& gui() { return gui_; }
 
     // Draws one camera now into its target (Camera::Render).
@@ -122,7 +127,10 @@ public:
     void ReadAfterCameraPass(const Camera& camera, const RectInt& area, PassPixels done);
 
     // --- For the draw context and textures ----------------------------------------------
+    // Consecutive quads of one texture (an atlas page) share one SDL call, whatever their tint
+    // (a vertex colour) or clip.
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
+    // Later quads are cut to `clip` (target pixels, top-left origin) as they are submitted.
     void SetClip(const RectInt& clip);
     // Sets SDL's target and clip again after SDL's target was switched behind our back.
     void RestoreTargetState();
@@ -223,6 +231,24 @@ private:
     // A window event asked for the screen to be drawn again (exposed, resized, shown).
     std::atomic<bool> redrawRequested_{true};
     bool watchingEvents_ = false;
+
+    void OpenBatch(SDL_Texture* texture, std::uint64_t serial);
+    // Sends the open batch to the list; the later batch, if any, becomes the open one.
+    void FlushEarlier();
+    void EmitOpenBatch();
+    // A batch begun after the open one, of another texture, kept aside while quads of the
+    // open batch's texture that lie clear of it may still join the open batch.
+    struct LaterBatch {
+        bool open = false;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        std::vector<float> xy, uv;
+        std::vector<Color32> colors;
+        std::vector<int> indices;              // from its own first vertex
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounds of its quads, target pixels
+        void Open(SDL_Texture* t, std::uint64_t s);
+    };
+    LaterBatch later_;
 
     // The open batch, and SDL's state as the executed commands left it.
     bool batchOpen_ = false;

@@ -53,6 +53,9 @@ struct DecodeResult {
     // Resource paths the Finish step may load (a data asset's texts): an async load decodes
     // those of the catalogue's prefetch kind first, so Finish finds them in the cache.
     std::vector<std::string> prefetch;
+    // Resource paths of the catalogue's page kind that Finish loads (the atlas page a sprite
+    // is cut from): an async load decodes and finishes those first, so Finish finds them cached.
+    std::vector<std::string> pages;
     // Bytes the Finish step sends to the GPU (pixels): what the per-frame budget counts.
     std::size_t finishCost = 0;
 

@@ -121,6 +121,7 @@ LoadOutcome ReadAndDecode(const fs::path& root, const std::string& path, const L
     out.status = LoadOutcome::Status::Decoded;
     out.decoded = std::move(result.decoded);
     out.prefetch = std::move(result.prefetch);
+    out.pages = std::move(result.pages);
     out.finishCost = result.finishCost;
     return out;
 }

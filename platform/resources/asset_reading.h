@@ -30,8 +30,9 @@ struct LoadOutcome {
     enum class Status { Decoded, Missing, Failed };
     Status status = Status::Missing;
     std::unique_ptr<Decoded> decoded;
-    std::string error;  // for Failed: why, ready for the log
+    std::string error;                  // for Failed: why, ready for the log
     std::vector<std::string> prefetch;  // from the decode, see DecodeResult
+    std::vector<std::string> pages;     // the same
     std::size_t finishCost = 0;
 };
 

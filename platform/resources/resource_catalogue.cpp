@@ -277,7 +277,15 @@ void ResourceCatalogue::ReceiveResults() {
         const bool namesPictures = !it->second.prefetch && prefetchKind_ &&
                                    arrived.outcome.status == LoadOutcome::Status::Decoded &&
                                    !arrived.outcome.prefetch.empty();
-        if (namesPictures) arrived.needs = StartPrefetches(arrived.outcome.prefetch);
+        if (namesPictures)
+            arrived.needs = StartPrefetches(*prefetchKind_, arrived.outcome.prefetch);
+        // A sprite cut from an atlas page waits for its page, whoever asked for the sprite.
+        if (pageKind_ && arrived.outcome.status == LoadOutcome::Status::Decoded &&
+            !arrived.outcome.pages.empty()) {
+            for (auto& key : StartPrefetches(*pageKind_, arrived.outcome.pages)) {
+                arrived.needs.push_back(std::move(key));
+            }
+        }
         if (arrived.needs.empty()) {
             arrived_.push_back(std::move(arrived));
         } else {
@@ -287,11 +295,13 @@ void ResourceCatalogue::ReceiveResults() {
 }
 
 std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
-    const std::vector<std::string>& paths) {
+    std::type_index kind, const std::vector<std::string>& paths) {
     std::vector<Key> needs;
-    auto loader = loaders_.find(*prefetchKind_);
+    auto loader = loaders_.find(kind);
     if (loader == loaders_.end()) return needs;
     for (const auto& path : paths) {
+        // A path that leaves the folder is refused, with its error, when Finish asks for it.
+        if (!CheckResourcePath(path).empty()) continue;
         Key key{path, loader->second->key};
         if (cache_.count(key)) continue;
         needs.push_back(key);

@@ -8,9 +8,9 @@
 // Every answer is cached per path and kind, a missing path included, so a loader is asked
 // once. Paths that leave the folder, wrong kinds and broken files answer null with an error
 // line in the log; nothing in the folder can crash the game.
-#include <filesystem>
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +58,13 @@ public:
     void PrefetchForDataAssets() {
         static_assert(std::is_base_of_v<Asset, T>);
         prefetchKind_ = std::type_index(typeid(T));
+    }
+    // The kind of the pages a decode names (DecodeResult::pages): async loads load those
+    // first, on the worker and within the frame budget. The render layer names its textures.
+    template <class T>
+    void LoadPagesAs() {
+        static_assert(std::is_base_of_v<Asset, T>);
+        pageKind_ = std::type_index(typeid(T));
     }
     // How many bytes of GPU uploads async loads may finish in one frame (the first one of a
     // frame always goes, however large). Cheap kinds (texts, data) count nothing.
@@ -157,7 +164,7 @@ private:
     void FinishJob(PendingJob& job, LoadOutcome outcome, long long frame);
     // Worker results to the finish queue, or to the dependents when they name pictures.
     void ReceiveResults();
-    std::vector<Key> StartPrefetches(const std::vector<std::string>& paths);
+    std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths);
     void ReleaseDependents();
     void FinishWithinBudget(long long frame);
     void FinishArrived(Arrived arrived, long long frame);
@@ -177,6 +184,7 @@ private:
     std::deque<Arrived> arrived_;
     std::vector<Arrived> dependents_;  // data assets whose pictures are still loading
     std::optional<std::type_index> prefetchKind_;
+    std::optional<std::type_index> pageKind_;
     // About a 1024 x 1024 picture: on the software rasteriser that is a few milliseconds of
     // texture making and upload, well inside a frame.
     std::size_t finishBudget_ = 4u << 20;

@@ -56,14 +56,49 @@ bool ParseSpriteSettings(std::span<const std::uint8_t> bytes, SpriteSettings& se
             return false;
         }
     }
+    if (auto it = json.find("page"); it != json.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            error = "sprite \"page\" is not a resource path";
+            return false;
+        }
+        read.page = it->get<std::string>();
+    }
+    if (auto it = json.find("rect"); it != json.end()) {
+        bool whole = it->is_array() && it->size() == 4;
+        for (size_t i = 0; whole && i < 4; ++i) {
+            whole = (*it)[i].is_number_integer() && (*it)[i].get<long long>() >= (i < 2 ? 0 : 1) &&
+                    (*it)[i].get<long long>() <= 8192;
+            if (whole) read.rect[i] = int((*it)[i].get<long long>());
+        }
+        if (!whole) {
+            error = "sprite \"rect\" is not four whole numbers x, y, width, height";
+            return false;
+        }
+        read.hasRect = true;
+    }
     settings = read;
     return true;
 }
 
 bool CheckSpriteBorder(const SpriteSettings& settings, int width, int height, std::string& error) {
     const auto& b = settings.border;
+    if (settings.hasRect) width = settings.rect[2], height = settings.rect[3];
     if (b[0] + b[2] > float(width) || b[1] + b[3] > float(height)) {
         error = "sprite border is larger than the image";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool CheckSpriteRect(const SpriteSettings& settings, int width, int height, std::string& error) {
+    const auto& r = settings.rect;
+    if (settings.hasRect && (r[0] + r[2] > width || r[1] + r[3] > height)) {
+        error = "sprite rect reaches outside its " +
+                std::string(settings.page.empty() ? "image" : "page");
         return false;
     }
     return true;

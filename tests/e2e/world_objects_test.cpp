@@ -27,17 +27,16 @@ const char* kWaitForTown =
     "wait-until-idle\n";
 
 Json Sticker(const std::string& sprite, float x, float y) {
-    return {{"aid", 0}, {"spr_name", sprite}, {"x", x}, {"y", y},
-            {"scale", 1.0}, {"ry", 0.0}, {"rz", 0.0}};
+    return {{"aid", 0},     {"spr_name", sprite}, {"x", x},   {"y", y},
+            {"scale", 1.0}, {"ry", 0.0},          {"rz", 0.0}};
 }
 
 // A town table as the game writes it, holding `records` under ids 0, 1, 2, ...
 void SeedTown(const Sandbox& box, const std::vector<Json>& records) {
     Json objects = Json::object();
     for (size_t i = 0; i < records.size(); ++i) objects[std::to_string(i)] = records[i];
-    Json town = {{"worldObjects", objects},
-                 {"wallpaper_back", ""},
-                 {"CountWorldObject", records.size()}};
+    Json town = {
+        {"worldObjects", objects}, {"wallpaper_back", ""}, {"CountWorldObject", records.size()}};
     engine::SqlitePrefStore store(box.data());
     store.SetString(kTown, town.dump());
 }
@@ -79,17 +78,38 @@ struct Picture {
     int Alpha(int x, int y) const { return rgba[(size_t(y) * width + x) * 4 + 3]; }
 };
 
-// A sticker of the first town as the game ships it.
-Picture Art(const std::string& sprite) {
-    const auto file = std::filesystem::path(TAVOTOWN_PATH).parent_path() / "resources" / "world" /
-                      "world_001" / (sprite + ".png");
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A sticker of the first town as the game ships it: its own PNG, or its rectangle of the
+// atlas page its settings name.
+Picture Art(const std::string& sprite) {
+    const auto resources = std::filesystem::path(TAVOTOWN_PATH).parent_path() / "resources";
+    const auto file = resources / "world" / "world_001" / sprite;
     Picture p;
     std::string error;
-    EXPECT_TRUE(engine::DecodePNG(bytes, p.width, p.height, p.rgba, engine::RowOrder::TopFirst,
-                                  error))
+    if (std::filesystem::exists(file.string() + ".png")) {
+        EXPECT_TRUE(engine::DecodePNG(FileBytes(file.string() + ".png"), p.width, p.height, p.rgba,
+                                      engine::RowOrder::TopFirst, error))
+            << file << ": " << error;
+        return p;
+    }
+    const auto settings = FileBytes(file.string() + ".sprite.json");
+    const Json meta = Json::parse(settings.begin(), settings.end());
+    Picture page;
+    EXPECT_TRUE(
+        engine::DecodePNG(FileBytes(resources / (meta.at("page").get<std::string>() + ".png")),
+                          page.width, page.height, page.rgba, engine::RowOrder::TopFirst, error))
         << file << ": " << error;
+    const int x = meta["rect"][0], y = meta["rect"][1];
+    p.width = meta["rect"][2];
+    p.height = meta["rect"][3];
+    for (int row = 0; row < p.height; ++row) {
+        const auto from = page.rgba.begin() + (std::ptrdiff_t(y + row) * page.width + x) * 4;
+        p.rgba.insert(p.rgba.end(), from, from + std::ptrdiff_t(p.width) * 4);
+    }
     return p;
 }
 
@@ -120,8 +140,8 @@ TEST(PlacedStickers, APlacedStickerGetsIdOneAndComesBackAsTheFirstObject) {
     EXPECT_EQ(town["CountWorldObject"], 1);
     EXPECT_EQ(Events(box, "ACT_Spawn_WorldObject"), 1);
 
-    run = box.Play(std::string(kWaitForTown) + "dump " + box.File("again.json") + "\nquit\n",
-                   kSize);
+    run =
+        box.Play(std::string(kWaitForTown) + "dump " + box.File("again.json") + "\nquit\n", kSize);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Placed(box.Json("again.json")), (std::vector<std::string>{"0000:car_green"}));
 }
@@ -135,7 +155,8 @@ TEST(PlacedStickers, ATouchPicksWhatIsDrawnThereAndBringsItToTheFront) {
     for (int t = 3; t < tree.width / 2 && corner.x < 0; ++t) {
         const int hx = treeAt.x + t - houseAt.x, hy = treeAt.y + t - houseAt.y;
         if (hx < 0 || hy < 0 || hx >= house.width || hy >= house.height) continue;
-        if (tree.Alpha(t, t) == 0 && house.Alpha(hx, hy) == 255) corner = {treeAt.x + t, treeAt.y + t};
+        if (tree.Alpha(t, t) == 0 && house.Alpha(hx, hy) == 255)
+            corner = {treeAt.x + t, treeAt.y + t};
     }
     ASSERT_GE(corner.x, 0) << "the tree's corner is not clear over the house";
     const Point treeMiddle = ScreenOf(tree, 60, -60, tree.width / 2, tree.height / 2);
@@ -150,11 +171,17 @@ TEST(PlacedStickers, ATouchPicksWhatIsDrawnThereAndBringsItToTheFront) {
         Json stored;
     };
     const Case cases[] = {
-        {"the house where the tree is not", houseOnly, {"0001:tree_round", "0002:house_red"},
+        {"the house where the tree is not",
+         houseOnly,
+         {"0001:tree_round", "0002:house_red"},
          {{"1", "tree_round"}, {"2", "house_red"}}},
-        {"the tree's clear corner over the house", corner, {"0001:tree_round", "0002:house_red"},
+        {"the tree's clear corner over the house",
+         corner,
+         {"0001:tree_round", "0002:house_red"},
          {{"1", "tree_round"}, {"2", "house_red"}}},
-        {"the tree's middle", treeMiddle, {"0000:house_red", "0001:tree_round"},
+        {"the tree's middle",
+         treeMiddle,
+         {"0000:house_red", "0001:tree_round"},
          {{"0", "house_red"}, {"1", "tree_round"}}},
     };
     for (const Case& c : cases) {
@@ -199,8 +226,8 @@ TEST(PlacedStickers, DroppedOnTheRecycleAreaAStickerShrinksVibratesOnceAndIsDele
     auto run = box.Play(std::string(kWaitForTown) +
                             "press 640 310\nwait 2\nmove 640 450\nwait 2\nmove 640 610\n"
                             "wait 20\ndump " +
-                            box.File("over.json") +
-                            "\nmove 640 300\nwait 20\ndump " + box.File("off.json") +
+                            box.File("over.json") + "\nmove 640 300\nwait 20\ndump " +
+                            box.File("off.json") +
                             "\nmove 640 610\nwait 20\nrelease\nwait-until-idle\ndump " +
                             box.File("dropped.json") + "\nquit\n",
                         kSize);

@@ -57,7 +57,8 @@ struct Surface {
 class AssetgenOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::is_regular_file(out("audio.json"))) << "no assetgen run in " << ASSETGEN_OUT;
+        ASSERT_TRUE(fs::is_regular_file(out("audio.json")))
+            << "no assetgen run in " << ASSETGEN_OUT;
     }
     static fs::path root() { return ASSETGEN_OUT; }
     fs::path out(const std::string& relative) const { return root() / relative; }
@@ -177,10 +178,23 @@ TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
     // Avatar parts are too many for the README: their resource sets list them instead.
     const std::vector<std::string> avatarParts = avatarSetImagePaths(root());
     EXPECT_GT(avatarParts.size(), 600u);
+    // Atlas pages are named by the settings of the sprites cut from them.
+    std::set<std::string> pages;
+    for (const std::string& file : files()) {
+        if (!file.ends_with(".sprite.json")) continue;
+        const ordered_json meta = readJson(out(file));
+        if (meta.contains("page")) pages.insert(meta["page"].get<std::string>());
+    }
+    EXPECT_FALSE(pages.empty()) << "resource sets are packed onto atlas pages";
     for (const std::string& file : files()) {
         SCOPED_TRACE(file);
         if (file.ends_with(".png")) {
             const std::string path = file.substr(0, file.size() - 4);
+            if (path.starts_with("atlas/")) {
+                EXPECT_TRUE(pages.count(path)) << "a page no sprite is cut from";
+                EXPECT_TRUE(Surface(out(file)).ok());
+                continue;
+            }
             if (path.starts_with("avatar/")) {
                 EXPECT_TRUE(std::binary_search(avatarParts.begin(), avatarParts.end(), path))
                     << "made but listed by no avatar resource set";
@@ -197,6 +211,18 @@ TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
             EXPECT_TRUE(Surface(out(file)).ok());
         } else if (file.ends_with(".json")) {
             EXPECT_NO_THROW(readJson(out(file)));
+            // A sprite on an atlas page: listed by its set, as a sprite with its own PNG is.
+            if (file.ends_with(".sprite.json") &&
+                !fs::exists(out(file.substr(0, file.size() - 12) + ".png"))) {
+                const std::string path = file.substr(0, file.size() - 12);
+                EXPECT_TRUE(path.starts_with("avatar/") || path.starts_with("world/"));
+                if (path.starts_with("avatar/")) {
+                    EXPECT_TRUE(std::binary_search(avatarParts.begin(), avatarParts.end(), path))
+                        << "made but listed by no avatar resource set";
+                } else {
+                    EXPECT_TRUE(townPictures.count(path)) << "made but named by no town";
+                }
+            }
         } else {
             EXPECT_TRUE(file.ends_with(".wav")) << "unexpected kind of file";
         }
@@ -210,18 +236,34 @@ TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
         SCOPED_TRACE(file);
         ++count;
         const std::string path = file.substr(0, file.size() - std::string(".sprite.json").size());
-        const Surface png(out(path + ".png"));
-        ASSERT_TRUE(png.ok()) << "settings without a picture";
         const ordered_json meta = readJson(out(file));
         for (const auto& [key, value] : meta.items()) {
-            EXPECT_TRUE(key == "pivot" || key == "ppu" || key == "border") << key;
+            EXPECT_TRUE(key == "pivot" || key == "ppu" || key == "border" || key == "page" ||
+                        key == "rect")
+                << key;
+        }
+        // A sprite on an atlas page has its rect there instead of a PNG of its own.
+        const bool onPage = meta.contains("page");
+        EXPECT_EQ(onPage, meta.contains("rect"));
+        EXPECT_NE(onPage, fs::exists(out(path + ".png"))) << "a PNG or a page, one of them";
+        const Surface png(out((onPage ? meta["page"].get<std::string>() : path) + ".png"));
+        ASSERT_TRUE(png.ok()) << "settings without a picture";
+        int width = png.width(), height = png.height();
+        if (onPage) {
+            const auto& r = meta["rect"];
+            ASSERT_EQ(r.size(), 4u);
+            const int x = r[0], y = r[1];
+            width = r[2], height = r[3];
+            EXPECT_GE(std::min(x, y), 2) << "room for the padding";
+            EXPECT_LE(x + width + 2, png.width());
+            EXPECT_LE(y + height + 2, png.height());
         }
         ASSERT_EQ(meta.at("pivot").size(), 2u);
         if (path.starts_with("avatar/")) {
             // An avatar part's pivot is the avatar canvas anchor, often outside the part (a
             // hat's lies far below it), but always on the canvas around the part.
-            const double px = meta["pivot"][0].get<double>() * png.width();
-            const double py = meta["pivot"][1].get<double>() * png.height();
+            const double px = meta["pivot"][0].get<double>() * width;
+            const double py = meta["pivot"][1].get<double>() * height;
             EXPECT_LT(std::max(std::abs(px), std::abs(py)), 800.0);
         } else {
             for (double p : meta.at("pivot")) {
@@ -235,8 +277,8 @@ TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
             ASSERT_EQ(b.size(), 4u);
             const int left = b[0], bottom = b[1], right = b[2], top = b[3];
             EXPECT_GE(std::min({left, bottom, right, top}), 0);
-            EXPECT_LT(left + right, png.width());
-            EXPECT_LT(bottom + top, png.height());
+            EXPECT_LT(left + right, width);
+            EXPECT_LT(bottom + top, height);
         }
     }
     EXPECT_GE(count, 10) << "the 9-slice panels and buttons need their borders";

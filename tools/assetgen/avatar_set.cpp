@@ -1,6 +1,7 @@
 #include "tools/assetgen/avatar_set.h"
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "tools/assetgen/emitter.h"
@@ -63,6 +64,57 @@ void AvatarSet::finish() {
     }
     set["m_spriteParts"] = groups;
     out_.asset(resourceName(), set);
+
+    // The avatar template's layers, back to front: its parts packed in this order share atlas
+    // pages in runs, so a whole dressed avatar is drawn in one or two calls.
+    static constexpr Group kBackToFront[] = {Group::Accessory_Wing,
+                                             Group::Accessory_Tail,
+                                             Group::Accessory_BackPacks,
+                                             Group::Bodyset_Back,
+                                             Group::Coat_Back,
+                                             Group::Skirt_Back,
+                                             Group::Hair_Back,
+                                             Group::Ear,
+                                             Group::Body,
+                                             Group::BodyPattern,
+                                             Group::Tights,
+                                             Group::Socks,
+                                             Group::Shoes,
+                                             Group::Pants,
+                                             Group::Skirt,
+                                             Group::Shirt,
+                                             Group::Top,
+                                             Group::Coat,
+                                             Group::BodySet,
+                                             Group::Bag,
+                                             Group::Attach_Body,
+                                             Group::Glove,
+                                             Group::Accessory_Necklace,
+                                             Group::Head,
+                                             Group::HeadPattern,
+                                             Group::Face_Forehead,
+                                             Group::Eyeback,
+                                             Group::Eye,
+                                             Group::Eyebrow,
+                                             Group::Nose,
+                                             Group::Mouth,
+                                             Group::Face_Beard,
+                                             Group::Face_Noesering,
+                                             Group::Face_Earring,
+                                             Group::Hair,
+                                             Group::Hair_Front,
+                                             Group::Accessory_Hair,
+                                             Group::Accessory_Cap,
+                                             Group::HandBag,
+                                             Group::Accessory_Glass,
+                                             Group::Accessory_Mask};
+    static_assert(std::size(kBackToFront) == static_cast<size_t>(Group::Count));
+    std::vector<std::string> order;
+    for (Group g : kBackToFront) {
+        const auto& parts = sprites_[static_cast<size_t>(g)];
+        order.insert(order.end(), parts.begin(), parts.end());
+    }
+    out_.drawingOrder(resourceName(), std::move(order));
 }
 
 }  // namespace assetgen::avatar

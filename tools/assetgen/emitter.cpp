@@ -1,11 +1,16 @@
 #include "tools/assetgen/emitter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <thread>
 
+#include "tools/assetgen/atlas.h"
 #include "tools/assetgen/png_writer.h"
 
 namespace assetgen {
@@ -96,17 +101,23 @@ void Emitter::sprite(const std::string& path, std::shared_ptr<cairo_surface_t> s
         write(path + ".png", png.data(), png.size());
         const bool centred = meta.pivotX == 0.5 && meta.pivotY == 0.5;
         if (!centred || meta.border || meta.ppu != 100) {
-            nlohmann::ordered_json json;
-            json["pivot"] = {meta.pivotX, meta.pivotY};
-            json["ppu"] = meta.ppu;
-            if (meta.border) json["border"] = *meta.border;
-            writeJson(path + ".sprite.json", json);
+            writeSpriteSettings(path, meta, nlohmann::ordered_json::object());
         } else {
             // Settings left from an earlier run would still move this sprite's pivot.
             std::filesystem::remove(out_ / (path + ".sprite.json"));
         }
     }
     images_.push_back({path, std::move(surface), meta});
+}
+
+void Emitter::writeSpriteSettings(const std::string& path, const SpriteMeta& meta,
+                                  const nlohmann::ordered_json& extra) {
+    nlohmann::ordered_json json;
+    json["pivot"] = {meta.pivotX, meta.pivotY};
+    json["ppu"] = meta.ppu;
+    if (meta.border) json["border"] = *meta.border;
+    for (const auto& [key, value] : extra.items()) json[key] = value;
+    writeJson(path + ".sprite.json", json);
 }
 
 void Emitter::sound(const std::string& name, const std::vector<float>& samples,
@@ -124,6 +135,11 @@ void Emitter::asset(const std::string& path, const nlohmann::ordered_json& data)
     claim(path);
     if (!data.contains("type")) throw std::runtime_error("data asset without a type: " + path);
     writeJson(path + ".asset.json", data);
+    assets_.emplace_back(path, data);
+}
+
+void Emitter::drawingOrder(const std::string& setPath, std::vector<std::string> paths) {
+    drawingOrders_.emplace_back(setPath, std::move(paths));
 }
 
 void Emitter::jsonText(const std::string& path, const nlohmann::ordered_json& data) {
@@ -131,7 +147,129 @@ void Emitter::jsonText(const std::string& path, const nlohmann::ordered_json& da
     writeJson(path + ".json", data);
 }
 
+namespace {
+
+// The resource sets: what the game loads a town's or an avatar type's pictures through.
+bool isResourceSet(const nlohmann::ordered_json& data) {
+    const std::string type = data.value("type", "");
+    return type == "AvatarResources" || type == "WorldResources";
+}
+
+// Every picture path of `value`, by the name of the member that lists it ("m_sprits").
+void collectPaths(const nlohmann::ordered_json& value, const std::string& key,
+                  std::vector<std::pair<std::string, std::string>>& out) {
+    if (value.is_string()) {
+        out.emplace_back(key, value.get<std::string>());
+    } else if (value.is_array()) {
+        for (const auto& item : value) collectPaths(item, key, out);
+    } else if (value.is_object()) {
+        for (const auto& [name, item] : value.items()) collectPaths(item, name, out);
+    }
+}
+
+}  // namespace
+
+void Emitter::packResourceSets() {
+    struct PageJob {
+        std::string path;
+        std::shared_ptr<cairo_surface_t> surface;
+    };
+    std::vector<PageJob> pageJobs;
+    std::vector<bool> packed(images_.size(), false);
+    std::map<std::string, std::size_t> byPath;
+    for (std::size_t i = 0; i < images_.size(); ++i) byPath.emplace(images_[i].path, i);
+    for (const auto& [setPath, data] : assets_) {
+        if (!isResourceSet(data)) continue;
+        std::vector<std::pair<std::string, std::string>> listed;
+        collectPaths(data, "", listed);
+        for (const auto& [orderedSet, order] : drawingOrders_) {
+            if (orderedSet != setPath) continue;
+            std::map<std::string, std::size_t> rank;
+            for (std::size_t i = 0; i < order.size(); ++i) rank.emplace(order[i], i);
+            auto rankOf = [&](const std::string& path) {
+                auto it = rank.find(path);
+                return it == rank.end() ? order.size() : it->second;
+            };
+            std::stable_sort(listed.begin(), listed.end(), [&](const auto& a, const auto& b) {
+                return rankOf(a.second) < rankOf(b.second);
+            });
+        }
+        // One run of pages per member: a set's parts are drawn together, its menu pictures
+        // together, and neither breaks the other's batch.
+        std::vector<std::string> keys;
+        for (const auto& [key, path] : listed) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+        for (const std::string& key : keys) {
+            std::vector<AtlasItem> items;
+            std::vector<std::size_t> imageIndex;
+            for (const auto& [k, path] : listed) {
+                if (k != key) continue;
+                auto found = byPath.find(path);
+                if (found == byPath.end() || packed[found->second]) continue;
+                const std::size_t i = found->second;
+                cairo_surface_t* surface = images_[i].surface.get();
+                if (images_[i].meta.ownTexture ||
+                    cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+                    cairo_image_surface_get_width(surface) > kAtlasLargestSide ||
+                    cairo_image_surface_get_height(surface) > kAtlasLargestSide) {
+                    continue;
+                }
+                packed[i] = true;
+                items.push_back({path, surface});
+                imageIndex.push_back(i);
+            }
+            if (items.size() < 2) {
+                for (std::size_t i : imageIndex) packed[i] = false;
+                continue;
+            }
+            const AtlasPages pages = packAtlas(items);
+            std::string name = key.rfind("m_", 0) == 0 ? key.substr(2) : key;
+            if (name.empty()) name = "pictures";
+            const std::string base = "atlas/" + setPath + "/" + name + "_";
+            for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+                const std::string pagePath = base + std::to_string(p);
+                claim(pagePath);
+                pageJobs.push_back({pagePath, pages.pages[p]});
+            }
+            for (std::size_t j = 0; j < items.size(); ++j) {
+                const AtlasPlacement& place = pages.placements[j];
+                nlohmann::ordered_json extra;
+                extra["page"] = base + std::to_string(place.page);
+                extra["rect"] = {place.x, place.y, place.width, place.height};
+                // The picture now lives on its page only.
+                std::filesystem::remove(out_ / (place.path + ".png"));
+                writeSpriteSettings(place.path, images_[imageIndex[j]].meta, extra);
+            }
+        }
+    }
+    // Pages are large: encode them on every core, then write them in order.
+    std::vector<std::vector<std::uint8_t>> encoded(pageJobs.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::exception_ptr> errors(workers);
+    for (unsigned w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                for (std::size_t i; (i = next++) < pageJobs.size();) {
+                    encoded[i] = encodePng(pageJobs[i].surface.get());
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const auto& e : errors) {
+        if (e) std::rethrow_exception(e);
+    }
+    for (std::size_t i = 0; i < pageJobs.size(); ++i) {
+        write(pageJobs[i].path + ".png", encoded[i].data(), encoded[i].size());
+    }
+}
 void Emitter::finish() {
+    if (!out_.empty()) packResourceSets();
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
     for (const EmittedSound& s : sounds_) {
         nlohmann::ordered_json item;

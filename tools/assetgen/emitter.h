@@ -22,6 +22,9 @@ struct SpriteMeta {
     double pivotY = 0.5;
     int ppu = 100;
     std::optional<std::array<int, 4>> border;
+    // Kept a texture of its own rather than packed onto its set's atlas page (a wallpaper:
+    // drawn alone, large, and repeated when tiled).
+    bool ownTexture = false;
 };
 
 // Same border on every side, the common case for panels.
@@ -61,9 +64,14 @@ public:
     void sound(const std::string& name, const std::vector<float>& samples, AudioCategory category,
                bool loop);
     void asset(const std::string& path, const nlohmann::ordered_json& data);
+    // The order a resource set's pictures are drawn in, back to front, for its atlas pages:
+    // pictures drawn one after another then share a page. Pictures it leaves out follow in the
+    // order the set lists them.
+    void drawingOrder(const std::string& setPath, std::vector<std::string> paths);
     // A JSON text resource, PATH.json (configuration the engine reads, such as ads.json).
     void jsonText(const std::string& path, const nlohmann::ordered_json& data);
-    // Writes the audio configuration; call once after every family ran.
+    // Packs the pictures of every resource set onto atlas pages (atlas.h) and writes the audio
+    // configuration; call once after every family ran.
     void finish();
 
     // False for a contact-sheet-only run: pictures need not be encoded.
@@ -75,11 +83,16 @@ private:
     void claim(const std::string& path);
     void write(const std::string& relative, const void* data, std::size_t size);
     void writeJson(const std::string& relative, const nlohmann::ordered_json& data);
+    void writeSpriteSettings(const std::string& path, const SpriteMeta& meta,
+                             const nlohmann::ordered_json& extra);
+    void packResourceSets();
 
     std::filesystem::path out_;
     std::vector<std::string> claimed_;
     std::vector<EmittedImage> images_;
     std::vector<EmittedSound> sounds_;
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> assets_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> drawingOrders_;
 };
 
 }  // namespace assetgen

@@ -87,6 +87,7 @@ DrawnTown drawTown(const TownDef& t, bool encode) {
         Canvas canvas = wallpaperCanvas(wall);
         SpriteMeta meta;
         if (wall.tile == 0) meta.ppu = kWallPpu;
+        meta.ownTexture = true;  // the backdrop, alone under everything: nothing to batch with
         out.pictures.push_back(finish(folder + "/" + wall.name, canvas, meta, encode));
         out.spritePaths.push_back(folder + "/" + wall.name);
     }

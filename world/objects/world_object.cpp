@@ -12,9 +12,9 @@ void WorldObject::InitObject(const std::shared_ptr<engine::Sprite>& spr) {
         m_object_img->SetNativeSize();
         m_rt_img = ui::RectOf(m_object_img.get());
     }
-    const engine::Texture* texture = spr->texture();
-    width = texture ? static_cast<float>(texture->width()) : 0;
-    height = texture ? static_cast<float>(texture->height()) : 0;
+    // The sprite's own pixels: its texture may be an atlas page shared with other pictures.
+    width = spr->texture() ? spr->rect().width : 0;
+    height = spr->texture() ? spr->rect().height : 0;
     SetCollsionSize(spr->rect().size());
     HideOutline();
 }

@@ -78,9 +78,12 @@ bool WorldPick::IsColorPixel(const IWorldObjectPicture* world_obj, engine::Vec2 
         engine::LogError(fmt::format("Not Readable Texture Format - {}", sprite.name()));
         return false;
     }
-    // Truncated toward zero; a point off the texture is not on the picture (the texture read
-    // itself would clamp it to the edge pixel).
+    // Truncated toward zero; a point off the sprite is not on the picture (the texture read
+    // itself would clamp it to the edge pixel, or read a neighbour on a shared atlas page).
     int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (px < 0 || py < 0 || px >= pixels->width() || py >= pixels->height()) return false;
-    return pixels->GetAlpha(px, py) != 0;
+    const engine::Rect& r = sprite.rect();
+    if (px < 0 || py < 0 || px >= static_cast<int>(r.width) || py >= static_cast<int>(r.height)) {
+        return false;
+    }
+    return pixels->GetAlpha(static_cast<int>(r.x) + px, static_cast<int>(r.y) + py) != 0;
 }

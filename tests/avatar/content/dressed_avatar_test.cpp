@@ -7,6 +7,7 @@
 
 #include "avatar/assembly/ui_sprite_pivot.h"
 #include "avatar/snap/avatar_snap.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/support/temp_folder.h"
@@ -76,6 +77,22 @@ TEST_P(DressedAvatar, ShowsEveryPartOnTheAnchorAndSavesAStandingSnapshot) {
     // A standing figure, big enough to read in the avatar window's 160-pixel-high box.
     EXPECT_GT(r.height, r.width);
     EXPECT_GT(r.height, 300.0f);
+}
+
+// The parts of a set share atlas pages in the order the template draws them, and masks cut
+// their patterns without breaking a batch: a whole dressed avatar is a few draw calls.
+TEST_P(DressedAvatar, IsDrawnInAtMostThreeCalls) {
+    ASSERT_TRUE(stage.ready()) << "no headless renderer";
+    auto res = stage.Load(AvatarResources::ResourceName(GetParam()));
+    ASSERT_NE(res, nullptr);
+    stage.Show(*res, avatarsheet::FullyDressed(*res));
+    const auto* renderer = stage.app().Get<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    const engine::RenderStats& stats = renderer->stats();
+    ASSERT_TRUE(stats.presented) << "the frame that shows the avatar was drawn";
+    EXPECT_GE(stats.quads, 35) << "every worn part is a quad of the frame";
+    EXPECT_GE(stats.geometryCalls, 1);
+    EXPECT_LE(stats.geometryCalls, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DressedAvatar, ::testing::Values(1, 2, 3));

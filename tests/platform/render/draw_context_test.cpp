@@ -203,6 +203,7 @@ struct BatchCase {
     const char* name;
     int quads;
     int textures;       // quads cycle through this many textures
+    bool stacked;       // every quad on the same spot (else side by side, apart)
     int expectedCalls;  // SDL geometry calls for the frame
 };
 
@@ -217,10 +218,14 @@ TEST_P(Batching, ConsecutiveQuadsOfOneTextureShareACall) {
     AddCamera();
     std::vector<std::shared_ptr<Texture2D>> textures;
     for (int i = 0; i < c.textures; ++i) textures.push_back(SolidTexture(4, 4, kRed));
+    // Uploaded beforehand, as loaded pictures are: making a GPU copy mid-frame sends what the
+    // frame holds so far.
+    for (auto& t : textures) ASSERT_NE(t->sdlTextureFor(*renderer), nullptr);
     AddPainter([&](RenderContext& ctx) {
         for (int i = 0; i < c.quads; ++i) {
             Vec3 q[4];
-            Corners(q, float(i % 40) - 20, 0, float(i % 40) - 19, 1);
+            const float x = c.stacked ? 0 : float(i % 20) * 2 - 20;
+            Corners(q, x, 0, x + 1, 1);
             ctx.DrawQuad(textures[i % c.textures].get(), q, kFullUv, Color::white);
         }
     });
@@ -230,25 +235,77 @@ TEST_P(Batching, ConsecutiveQuadsOfOneTextureShareACall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, Batching,
-                         ::testing::Values(BatchCase{"one_texture", 100, 1, 1},
-                                           BatchCase{"alternating", 10, 2, 10},
-                                           BatchCase{"single", 1, 1, 1}),
+                         ::testing::Values(BatchCase{"one_texture", 100, 1, false, 1},
+                                           // Each covers the one before: order is kept.
+                                           BatchCase{"alternating_stacked", 10, 2, true, 10},
+                                           // Apart, each texture's quads draw together.
+                                           BatchCase{"alternating_apart", 10, 2, false, 2},
+                                           BatchCase{"three_apart", 12, 3, false,
+                                                     12},  // one batch looked back past
+                                           BatchCase{"single", 1, 1, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RenderFixture, ClipChangeSplitsABatch) {
+// Quads of the earlier texture join its batch past the later one only when clear of it: one
+// laid over the later texture's quad is still drawn over it.
+TEST_F(RenderFixture, AQuadJoinsAnEarlierBatchOnlyWhenClearOfTheLaterOne) {
+    AddCamera();
+    auto red = SolidTexture(4, 4, kRed);
+    auto green = SolidTexture(4, 4, kGreen);
+    ASSERT_NE(red->sdlTextureFor(*renderer), nullptr);
+    ASSERT_NE(green->sdlTextureFor(*renderer), nullptr);
+    AddPainter([&](RenderContext& ctx) {
+        Vec3 q[4];
+        Corners(q, -40, -10, -30, 0);
+        ctx.DrawQuad(red.get(), q, kFullUv, Color::white);
+        Corners(q, -20, -10, 0, 10);
+        ctx.DrawQuad(green.get(), q, kFullUv, Color::white);
+        Corners(q, 10, -10, 20, 0);  // apart from the green: joins the first red
+        ctx.DrawQuad(red.get(), q, kFullUv, Color::white);
+        Corners(q, -15, -5, -5, 5);  // over the green: after it
+        ctx.DrawQuad(red.get(), q, kFullUv, Color::white);
+    });
+    auto frame = Frame();
+    EXPECT_EQ(renderer->stats().geometryCalls, 3);
+    EXPECT_TRUE(Near(At(*frame, -10, 0), kRed)) << "drawn over the green";
+    EXPECT_TRUE(Near(At(*frame, -18, 8), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 15, -5), kRed));
+    EXPECT_TRUE(Near(At(*frame, -35, -5), kRed));
+}
+
+TEST_F(RenderFixture, AClipCutsItsQuadsWithoutBreakingTheBatch) {
     AddCamera();
     auto tex = SolidTexture(4, 4, kRed);
+    auto green = SolidTexture(4, 4, kGreen);
     AddPainter([&](RenderContext& ctx) {
-        Vec3 q[4], clip[4];
+        Vec3 q[4], clip[4], rotated[4];
         Corners(q, 0, 0, 10, 10);
         Corners(clip, -5, -5, 5, 5);
         ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
         ctx.PushClip(clip);
+        Corners(q, -20, -20, 20, 20);
+        ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
+        Corners(q, 30, 30, 40, 40);  // wholly outside the clip: not drawn at all
         ctx.DrawQuad(tex.get(), q, kFullUv, Color::white);
         ctx.PopClip();
+        // A turned quad across a clip edge keeps its texture mapping where it is cut.
+        Corners(clip, 20, -40, 60, -15);
+        ctx.PushClip(clip);
+        const Vec3 diamond[4] = {{40, -30, 0}, {50, -20, 0}, {40, -10, 0}, {30, -20, 0}};
+        for (int i = 0; i < 4; ++i) rotated[i] = diamond[i];
+        ctx.DrawQuad(green.get(), rotated, kFullUv, Color::white);
+        ctx.PopClip();
     });
-    Frame();
-    EXPECT_EQ(renderer->stats().geometryCalls, 2);
+    auto frame = Frame();
+    EXPECT_EQ(renderer->stats().geometryCalls, 2) << "one call per texture run, clips included";
+    EXPECT_TRUE(Near(At(*frame, 0, 0), kRed));
+    EXPECT_TRUE(Near(At(*frame, -4, 4), kRed)) << "inside the clip";
+    EXPECT_TRUE(Near(At(*frame, -6, 0), kBlack)) << "cut at the clip";
+    EXPECT_TRUE(Near(At(*frame, 0, -6), kBlack));
+    EXPECT_TRUE(Near(At(*frame, 8, 8), kRed)) << "the unclipped quad before it";
+    EXPECT_TRUE(Near(At(*frame, 35, 35), kBlack));
+    EXPECT_TRUE(Near(At(*frame, 40, -20), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 40, -17), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 40, -13), kBlack)) << "the diamond's tip above the clip";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
+        std::filesystem::create_directories((folder / relative).parent_path());
         std::ofstream(folder / relative, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
@@ -200,6 +201,124 @@ TEST_F(RenderLoaders, PixelsThatCannotBeReadAgainAreTransparentAndSaySo) {
     EXPECT_EQ(texture->GetAlpha(2, 2), 255) << "the kept alpha needs no file";
     EXPECT_EQ(texture->GetPixel32(2, 2), (Color32{0, 0, 0, 0}));
     EXPECT_TRUE(Logged("gone"));
+}
+
+}  // namespace
+
+namespace {
+
+// Two sprites cut from one atlas page, as assetgen packs a resource set: rects counted from
+// the page's top-left corner; around each, a ring of its own edge pixels.
+class AtlasSprites : public RenderLoaders {
+protected:
+    void WritePage() {
+        // 12 x 8: "a" is 4 x 3 at (1, 1), its top row yellow, the rest red; "b" a 5 x 5 green
+        // square at (6, 2) in a ring of green; every other pixel is opaque blue, so a rect read
+        // from the wrong place shows.
+        auto page = SolidTexture(12, 8, kBlue);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                page->SetPixel32(1 + x, 8 - 1 - (1 + y), y == 0 ? kYellow : kRed);
+        for (int y = -1; y < 6; ++y)
+            for (int x = -1; x < 6; ++x) page->SetPixel32(6 + x, 8 - 1 - (2 + y), kGreen);
+        Write("atlas/set/parts_0.png", page->EncodeToPNG());
+        Write(
+            "ui/a.sprite.json",
+            R"({"pivot": [0.25, 0], "ppu": 10, "page": "atlas/set/parts_0", "rect": [1, 1, 4, 3]})");
+        Write("ui/b.sprite.json", R"({"page": "atlas/set/parts_0", "rect": [6, 2, 5, 5]})");
+    }
+};
+
+TEST_F(AtlasSprites, SpritesCutFromAPageKeepTheirRectsPivotsAndPixels) {
+    WritePage();
+    auto a = catalogue->Load<Sprite>("ui/a");
+    auto b = catalogue->Load<Sprite>("ui/b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->name(), "a");
+    EXPECT_EQ(a->texture(), b->texture()) << "one page, one texture";
+    EXPECT_EQ(a->texture()->width(), 12);
+    // Lower-left origin: "a" spans page rows 1..3 from the top of 8, so 4..6 from the bottom.
+    EXPECT_EQ(a->rect(), (Rect{1, 4, 4, 3}));
+    EXPECT_EQ(b->rect(), (Rect{6, 1, 5, 5}));
+    EXPECT_EQ(a->pivot(), (Vec2{1, 0}));
+    EXPECT_FLOAT_EQ(a->pixelsPerUnit(), 10);
+    EXPECT_EQ(b->pivotNormalised(), (Vec2{0.5f, 0.5f}));
+    Texture2D* page = a->texture2D();
+    ASSERT_NE(page, nullptr);
+    // The top row of "a" is yellow, the rest red; its corners are its own.
+    EXPECT_EQ(page->GetPixel32(1, 6), kYellow);
+    EXPECT_EQ(page->GetPixel32(4, 4), kRed);
+    EXPECT_EQ(page->GetAlpha(int(b->rect().x), int(b->rect().y)), 255);
+
+    // Drawn ten times its size (filtered), "b" shows its own pixels only: the page holds a
+    // ring of its edge colour round it, as assetgen pads every picture.
+    AddCamera();
+    const std::shared_ptr<Texture> pageOfB(b, b->texture());
+    AddSprite(Sprite::Create(pageOfB, b->rect(), {0.5f, 0.5f}, 0.1f));
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, 0, 0), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 24, 24), kGreen)) << "the sprite's corner texel is its own";
+    EXPECT_TRUE(Near(At(*frame, -24, -24), kGreen));
+    EXPECT_TRUE(Near(At(*frame, 0, 27), kBlack)) << "nothing beyond the rect";
+}
+
+TEST_F(AtlasSprites, AsyncLoadsWaitForTheirPageAndShareIt) {
+    WritePage();
+    auto ra = catalogue->LoadAsync<Sprite>("ui/a");
+    auto rb = catalogue->LoadAsync<Sprite>("ui/b");
+    for (int i = 0; i < 100 && !(ra->isDone() && rb->isDone()); ++i) {
+        catalogue->WaitForDecodes();
+        app.Step();
+    }
+    ASSERT_TRUE(ra->isDone() && rb->isDone());
+    auto a = ra->Get<Sprite>(), b = rb->Get<Sprite>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->texture(), b->texture());
+    EXPECT_EQ(a->rect(), (Rect{1, 4, 4, 3}));
+    EXPECT_EQ(catalogue->Load<Texture2D>("atlas/set/parts_0").get(), a->texture())
+        << "the page is cached once, as a texture";
+    EXPECT_TRUE(sink->lines().empty());
+
+    // The page goes with the last sprite cut from it.
+    ra.reset();
+    a.reset();
+    catalogue->OnUnloadUnusedAssets();
+    EXPECT_EQ(catalogue->loadedCount(), 2u) << "b and its page";
+    rb.reset();
+    b.reset();
+    catalogue->OnUnloadUnusedAssets();
+    EXPECT_EQ(catalogue->loadedCount(), 0u);
+}
+
+TEST_F(AtlasSprites, BrokenPageSettingsAnswerNullAndSayWhy) {
+    WritePage();
+    struct Case {
+        const char* path;
+        const char* json;
+        bool writePng;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"outside", R"({"page": "atlas/set/parts_0", "rect": [10, 0, 4, 4]})", false,
+         "reaches outside its page"},
+        {"no_page_file", R"({"page": "atlas/set/parts_9", "rect": [0, 0, 1, 1]})", false,
+         "could not be made"},
+        {"no_rect", R"({"page": "atlas/set/parts_0"})", false, "no PNG, and no"},
+        {"bad_rect", R"({"page": "atlas/set/parts_0", "rect": [0, 0, 0, 2]})", false,
+         "\"rect\" is not four whole numbers"},
+        {"both", R"({"page": "atlas/set/parts_0", "rect": [0, 0, 1, 1]})", true,
+         "names a page beside its own PNG"},
+        {"escape", R"({"page": "../up", "rect": [0, 0, 1, 1]})", false, "refused"},
+    };
+    for (const auto& c : cases) {
+        if (c.writePng)
+            Write(std::string(c.path) + ".png", SolidTexture(2, 2, kRed)->EncodeToPNG());
+        Write(std::string(c.path) + ".sprite.json", c.json);
+        EXPECT_EQ(catalogue->Load<Sprite>(c.path), nullptr) << c.path;
+        EXPECT_TRUE(Logged(c.logged)) << c.path;
+    }
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ TEST(SpriteSettings, WrongShapesAreRefusedAndLeaveTheSettingsAlone) {
         {R"({"border": [1, 2, 3]})", "border"},
         {R"({"border": [1, -2, 3, 4]})", "border"},
         {R"({"pivot": [0, 0], "border": [1, 2, 3, null]})", "border"},
+        {R"({"page": 3, "rect": [0, 0, 1, 1]})", "page"},
+        {R"({"page": "", "rect": [0, 0, 1, 1]})", "page"},
+        {R"({"page": "atlas/a", "rect": [0, 0, 1]})", "rect"},
+        {R"({"page": "atlas/a", "rect": [-1, 0, 1, 1]})", "rect"},
+        {R"({"page": "atlas/a", "rect": [0, 0, 0, 1]})", "rect"},
+        {R"({"page": "atlas/a", "rect": [0, 0, 1.5, 1]})", "rect"},
+        {R"({"page": "atlas/a", "rect": [0, 0, 9000, 1]})", "rect"},
     };
     for (const auto& c : cases) {
         SpriteSettings s{0.1f, 0.2f, 7, {1, 1, 1, 1}};

@@ -226,16 +226,20 @@ TEST_F(ShippedTowns, StickersArePickablePicturesWithAClearBackground) {
             EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
             const engine::Texture2D* t = sprite->texture2D();
             ASSERT_NE(t, nullptr) << "not readable";
-            EXPECT_LE(std::max(t->width(), t->height()), 400) << "larger than it is shown";
-            for (auto [x, y] :
-                 {std::pair{0, 0}, std::pair{t->width() - 1, 0}, std::pair{0, t->height() - 1},
-                  std::pair{t->width() - 1, t->height() - 1}}) {
-                EXPECT_EQ(t->GetPixel32(x, y).a, 0) << "corner " << x << "," << y;
+            // Its own rectangle of the texture, which may be a page shared with the others.
+            const engine::Rect& r = sprite->rect();
+            const int x0 = int(r.x), y0 = int(r.y), w = int(r.width), h = int(r.height);
+            EXPECT_LE(std::max(w, h), 400) << "larger than it is shown";
+            for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1},
+                                std::pair{w - 1, h - 1}}) {
+                EXPECT_EQ(t->GetPixel32(x0 + x, y0 + y).a, 0) << "corner " << x << "," << y;
             }
             int opaque = 0;
-            for (const engine::Color32& p : t->pixels32()) opaque += p.a == 255;
-            // The drawing fills its texture: little is spent on transparent margins.
-            EXPECT_GT(opaque, t->width() * t->height() / 6);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) opaque += t->GetPixel32(x0 + x, y0 + y).a == 255;
+            }
+            // The drawing fills its rectangle: little is spent on transparent margins.
+            EXPECT_GT(opaque, w * h / 6);
         }
     }
 }

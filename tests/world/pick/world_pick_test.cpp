@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -164,6 +165,32 @@ INSTANTIATE_TEST_SUITE_P(Corner, ColorPixelCases,
                                            PixelCase{0, 3, true}, PixelCase{1, 1, false},
                                            PixelCase{3, 3, false}, PixelCase{1, 3, false},
                                            PixelCase{3, 1, false}, PixelCase{2, 0, true}));
+
+// The same picture cut from a shared atlas page whose every other pixel is opaque: the pick
+// reads the sprite's own rectangle of the page, and a touch beside it is off the picture.
+TEST_P(ColorPixelCases, ReadsItsOwnPixelsOnASharedPage) {
+    const PixelCase& c = GetParam();
+    const Vec2 centre{150, -80};
+    FakeWorldObject* corner = Place("corner", kCorner, centre);
+    constexpr int kLeft = 3, kBottom = 2;
+    auto page = std::make_shared<engine::Texture2D>(10, 9);
+    page->Fill({0, 0, 255, 255});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool opaque = kCorner[3 - y][x] == '#';
+            page->SetPixel32(kLeft + x, kBottom + y,
+                             {200, 100, 50, std::uint8_t(opaque ? 255 : 0)});
+        }
+    }
+    auto cut = engine::Sprite::Create(page, {kLeft, kBottom, 4, 4});
+    cut->SetName("corner");
+    corner->m_object_img->sprite = cut;
+    EXPECT_EQ(WorldPick::IsColorPixel(corner, OverPixel(c.x, c.y, {4, 4}, centre)), c.opaque);
+    // Just beside the picture the page is opaque, but that is a neighbour's.
+    EXPECT_FALSE(WorldPick::IsColorPixel(corner, OverPixel(c.x, -2, {4, 4}, centre)));
+    EXPECT_FALSE(WorldPick::IsColorPixel(corner, OverPixel(4, c.y, {4, 4}, centre)));
+    EXPECT_TRUE(sink->lines().empty());
+}
 
 TEST_F(HitTest, APictureThatCannotBeReadIsNeverOpaque) {
     FakeWorldObject* o = Place("snapshot", kCorner);
