@@ -76,7 +76,9 @@ TEST(StartTrace, MarksTheFirstTapAndTheSettledFrameAndTimesTheFixedWaits) {
     EXPECT_EQ(marks.at("fixed_wait_frames"), 3 + 3 + 3);
     // Fill and fade frames only: never more than from the fill's start to the settled frame.
     EXPECT_GT(marks.at("fixed_wait_ms"), 0);
-    EXPECT_LE(marks.at("fixed_wait_ms"), marks.at("settled_ms") - marks.at("first_frame_ms"));
+    // Each mark is written to a thousandth of a millisecond, so allow two roundings.
+    EXPECT_LE(marks.at("fixed_wait_ms"),
+              marks.at("settled_ms") - marks.at("first_frame_ms") + 0.002);
 }
 
 // Frames with the bar up while its scene still loads, or the waiting panel alone, are work.
