@@ -14,7 +14,7 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_item.h"
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

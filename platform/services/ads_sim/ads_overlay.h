@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/services/ads_sim/ads_overlay_art.h"
