@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "platform/core/app.h"
+
 namespace app {
 
 namespace {

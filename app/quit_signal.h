@@ -3,7 +3,11 @@
 // the way the player's quit does, so the quit steps and the final save run. The handler only
 // sets a flag; a service reads it at the start of each frame and asks the App to quit. A second
 // signal while the game is still quitting ends the process at once.
-#include "platform/core/app.h"
+#include "platform/core/service.h"
+
+namespace engine {
+class App;
+}  // namespace engine
 
 namespace app {
 

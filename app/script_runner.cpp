@@ -11,6 +11,7 @@
 #include "app/scene_dump.h"
 #include "app/scroll_to.h"
 #include "app/widget_state.h"
+#include "platform/core/app.h"
 #include "platform/core/busy.h"
 #include "platform/core/log.h"
 #include "platform/input/injected_input_source.h"

@@ -8,7 +8,7 @@
 
 #include "app/script.h"
 #include "app/scroll_to.h"
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 class InjectedInputSource;

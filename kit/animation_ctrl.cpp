@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/log.h"
+
 namespace Tavokit {
 
 engine::Animation* AnimationCtrl::animation() {

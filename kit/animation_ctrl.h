@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/animation/animation.h"
-#include "platform/core/app.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 
 namespace Tavokit {
 

@@ -1,5 +1,7 @@
 #include "kit/auto_event_timer.h"
 
+#include "platform/core/time.h"
+
 namespace Tavokit {
 
 void AutoEventTimer::DoEventTimer(std::function<void()> onEvent) {

@@ -2,7 +2,8 @@
 // Calls an event once, a configured number of seconds of game time after it is asked to.
 #include <functional>
 
-#include "platform/core/app.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 
 namespace Tavokit {
 

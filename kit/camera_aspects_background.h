@@ -1,7 +1,7 @@
 #pragma once
 // The one shared camera that clears the whole screen to a solid colour before any other camera
 // draws: the colour around a fixed-aspect picture and behind a scene still loading.
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/color.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/app.h"
 #include "platform/render/gui_overlay.h"
 #include "platform/render/screen.h"
 

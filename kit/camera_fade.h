@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/app.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/busy.h"
 #include "platform/render/color.h"
 #include "platform/render/texture2d.h"

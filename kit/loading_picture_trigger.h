@@ -1,7 +1,7 @@
 #pragma once
 // The progress-bar template's own event: each time its panel is shown, the bar above it shows
 // the next loading picture, so successive loads show the pictures in turn.
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 
 namespace Tavokit {
 

@@ -2,15 +2,19 @@
 // Base of list screens that keep a list of item components and rebuild it to a wanted count
 // from a template. Items are never reused across builds; the derived screen destroys them in
 // its onDestroy callback (the kit itself never destroys an item).
-#include <fmt/format.h>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/templates.h"
 
 namespace Tavokit {
+
+namespace objeck_edit_detail {
+// The info line of a finished build: where to and how many.
+void LogBuilt(const engine::SceneObject& target, std::size_t count);
+}  // namespace objeck_edit_detail
 
 template <class T>
 class ObjeckEditMode : public engine::Component {
@@ -54,7 +58,7 @@ public:
         CutAllObjects(onDestroy);
         if (inputCount <= 0) return;
         for (int i = 0; i < inputCount; ++i) AddObject(parent, tmpl, i);
-        engine::LogInfo(fmt::format("Build To {} - ({})", sceneObject()->name(), objs_->size()));
+        objeck_edit_detail::LogBuilt(*sceneObject(), objs_->size());
     }
 
 protected:

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/core/app.h"
+#include "platform/core/templates.h"
 #include "platform/resources/resource_catalogue.h"
 
 namespace Tavokit {
@@ -53,12 +53,13 @@ private:
     };
 
     static void LogMissing(const std::string& path);
+    // A template of the current App; null without an App or such a template.
+    static std::shared_ptr<void> LoadTemplate(const std::string& path);
 
     template <class T>
     static std::shared_ptr<void> LoadFromEngine(const std::string& path) {
         if constexpr (std::is_same_v<T, engine::ObjectTemplate>) {
-            engine::App* app = engine::App::TryCurrent();
-            return app ? app->templates().Get(path) : nullptr;
+            return LoadTemplate(path);
         } else {
             engine::ResourceCatalogue* catalogue = engine::ResourceCatalogue::Current();
             return catalogue ? catalogue->Load<T>(path) : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a UI rectangle's anchors inside the screen's safe area (notches, rounded corners).
 // Runs once when created; a later change of the safe area is not followed.
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Tavokit {

@@ -3,9 +3,16 @@
 // lazily; a later duplicate destroys its own scene object in its creation step.
 #include <mutex>
 
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 
 namespace Tavokit {
+
+namespace singleton_detail {
+// The first live component of the current App's active objects that `is` accepts, in tree
+// order; null without an App or a match. More than one match is logged as an error. Out of
+// line so that every singleton's users need not see the whole App.
+engine::Component* FindFirstLive(bool (*is)(engine::Component*));
+}  // namespace singleton_detail
 
 template <class T>
 class Singleton : public engine::Component {
@@ -13,18 +20,9 @@ public:
     static T* Instance() {
         std::lock_guard<std::recursive_mutex> guard(_lock);
         if (!_instance) {
-            engine::App* app = engine::App::TryCurrent();
-            if (!app) return nullptr;
-            std::vector<T*> found = app->FindObjectsOfType<T>();
-            if (!found.empty()) {
-                _instance = found.front();
-                if (found.size() > 1) {
-                    engine::LogError(
-                        "[Singleton] Something went really wrong  - there should never be more "
-                        "than 1 singleton! Reopening the scene might fix it." +
-                        found.front()->sceneObject()->name());
-                }
-            }
+            engine::Component* first = singleton_detail::FindFirstLive(
+                [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+            if (first) _instance = dynamic_cast<T*>(first);
         }
         return _instance.get();
     }

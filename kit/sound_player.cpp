@@ -1,5 +1,7 @@
 #include "kit/sound_player.h"
 
+#include "platform/core/app.h"
+
 namespace Tavokit {
 
 ISoundPlayer* FindSoundPlayer() {

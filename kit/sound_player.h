@@ -3,7 +3,7 @@
 // game has registered with the app, without knowing the game's class.
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace Tavokit {
 

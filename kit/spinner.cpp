@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/time.h"
+
 namespace Tavokit {
 
 void Spinner::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its object steadily about the view axis: the waiting indicator's sign of life. It
 // counts unscaled time, so it keeps turning while the game is paused.
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 
 namespace Tavokit {
 

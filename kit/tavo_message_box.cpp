@@ -4,6 +4,7 @@
 
 #include "kit/resources_ex.h"
 #include "kit/sound_player.h"
+#include "platform/core/log.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/standalone_input_module.h"
 

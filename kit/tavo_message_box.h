@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "kit/resources_ex.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite.h"
 
 namespace Tavokit {

@@ -1,7 +1,8 @@
 #pragma once
 // The loading panel shown while a scene is added: it follows the load's progress and, at the
 // end, runs its slider up to full before it removes itself. Every Show makes a new bar.
-#include "platform/core/app.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/busy.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"

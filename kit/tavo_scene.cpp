@@ -5,6 +5,7 @@
 #include "kit/camera_aspects_background.h"
 #include "kit/camera_fade.h"
 #include "kit/tavo_progress_bar.h"
+#include "platform/core/app.h"
 
 namespace Tavokit {
 

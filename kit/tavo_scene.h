@@ -11,6 +11,7 @@
 #include "kit/scene_list_base.h"
 #include "kit/singleton.h"
 #include "platform/core/busy.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/color.h"
 
 namespace Tavokit {

@@ -1,6 +1,7 @@
 #include "kit/tavo_waiting.h"
 
 #include "kit/resources_ex.h"
+#include "platform/core/log.h"
 
 namespace Tavokit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A plain waiting indicator with no progress (a town's resources loading). At most one is
 // shown; showing again replaces it.
-#include "platform/core/app.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/busy.h"
 
 namespace Tavokit {

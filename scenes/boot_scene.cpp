@@ -2,6 +2,7 @@
 // event system that every content scene shares.
 #include "game/main.h"
 #include "kit/safe_area_bounds.h"
+#include "platform/core/app.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/standalone_input_module.h"
 #include "scenes/game_scenes.h"

@@ -2,6 +2,7 @@
 
 #include "avatar/data/register_avatar_data.h"
 #include "kit/setting.h"
+#include "platform/core/app.h"
 #include "platform/resources/resource_catalogue.h"
 #include "scenes/game_scenes.h"
 #include "scenes/kit_templates.h"

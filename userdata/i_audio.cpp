@@ -1,6 +1,7 @@
 #include "userdata/i_audio.h"
 
 #include "platform/audio/audio.h"
+#include "platform/core/routine.h"
 #include "userdata/save_user_data.h"
 
 namespace {

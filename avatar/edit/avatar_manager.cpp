@@ -11,6 +11,7 @@
 #include "avatar/edit/avatar_session_links.h"
 #include "avatar/snap/avatar_snap.h"
 #include "kit/camera_fade.h"
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/rect_transform.h"

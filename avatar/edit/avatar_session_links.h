@@ -2,7 +2,7 @@
 // What the editing session asks of the layers above it. Each is an interface the layer above
 // registers with the app, the one way a lower layer calls up here; one that nobody registered
 // is skipped, as any absent collaborator is.
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 class AvatarObject;
 class AvatarResources;

@@ -3,7 +3,7 @@
 // composition root; without it the screen offers every type and start goes nowhere.
 #include <cstdint>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 class ISelectAvatarRoute : public engine::Service {
 public:

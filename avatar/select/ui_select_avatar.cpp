@@ -7,6 +7,7 @@
 #include "avatar/select/button_scroll_select_avatar.h"
 #include "avatar/select/select_avatar_links.h"
 #include "kit/tavo_scene.h"
+#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/popups/popup_manager.h"

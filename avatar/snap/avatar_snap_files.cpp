@@ -3,6 +3,7 @@
 
 #include "avatar/snap/avatar_snap.h"
 #include "avatar/snap/snapshot_file.h"
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file_writer.h"
 #include "platform/render/renderer.h"

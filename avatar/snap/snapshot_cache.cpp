@@ -1,5 +1,7 @@
 #include "avatar/snap/snapshot_cache.h"
 
+#include "platform/core/app.h"
+
 namespace avatarsnap {
 
 SnapshotCache& SnapshotCache::Of(engine::App& app) {

@@ -6,8 +6,12 @@
 #include <map>
 #include <memory>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/render/sprite.h"
+
+namespace engine {
+class App;
+}  // namespace engine
 
 namespace avatarsnap {
 

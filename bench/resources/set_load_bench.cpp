@@ -4,6 +4,7 @@
 // iteration. Also the same set loaded synchronously, which is what one frame of an async load
 // used to cost when the set read its sprites on the main thread.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_backend_choice.h"
 #include "platform/audio/audio_clock.h"
 #include "platform/audio/audio_config.h"
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/resources/resource_path.h"
 

@@ -14,8 +14,8 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_item.h"
-#include "platform/core/app.h"
 #include "platform/core/frame_demand.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/core/frame_clock.h"
 #include "platform/core/lifecycle.h"
 
 namespace engine {
@@ -37,6 +38,13 @@ App& App::Current() {
 }
 App* App::TryCurrent() {
     return g_current;
+}
+
+BuildScope::BuildScope() {
+    App::Current().BeginBuild();
+}
+BuildScope::~BuildScope() {
+    App::Current().EndBuild();
 }
 
 bool App::WillThisFrameRender() const {

@@ -7,34 +7,19 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core/frame_clock.h"
+#include "platform/core/build_scope.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/service.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 
 namespace engine {
 
 class Component;
+class FrameClock;
 class SceneObject;
-
-// An engine part with a say in the frame (input, rendering, tweens, audio, resources...).
-class Service {
-public:
-    virtual ~Service() = default;
-    virtual void OnPollInput() {}
-    virtual void OnAdvanceAsync() {}
-    virtual void OnAfterRoutines() {}
-    // After every service's OnAfterRoutines (tweens have moved things), before the late
-    // updates: where contact passes look at where everything ended up.
-    virtual void OnAfterMotion() {}
-    virtual void OnRender() {}
-    virtual void OnAfterGui() {}
-    virtual void OnEndOfFrame() {}
-    virtual void OnUnloadUnusedAssets() {}
-    virtual void OnQuit() {}
-};
 
 struct AppOptions {
     bool fixedClock = true;  // headless runs and tests
@@ -189,15 +174,6 @@ private:
     bool quitRequested_ = false;
     bool quitStepsDone_ = false;
     App* previous_ = nullptr;
-};
-
-// RAII build scope.
-class BuildScope {
-public:
-    BuildScope() { App::Current().BeginBuild(); }
-    ~BuildScope() { App::Current().EndBuild(); }
-    BuildScope(const BuildScope&) = delete;
-    BuildScope& operator=(const BuildScope&) = delete;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 Input::Input(std::unique_ptr<InputSource> source) : source_(std::move(source)) {}

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/input/input_event.h"

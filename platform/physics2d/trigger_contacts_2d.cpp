@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics2d/trigger_collider_2d.h"
 #include "platform/physics2d/trigger_handler_2d.h"

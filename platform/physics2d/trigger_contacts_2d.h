@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/object.h"
 
 namespace engine {

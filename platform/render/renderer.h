@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/render/color.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gui_overlay.h"

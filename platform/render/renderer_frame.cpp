@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/png_file_writer.h"

@@ -1,5 +1,7 @@
 #include "platform/render/screen.h"
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 namespace {

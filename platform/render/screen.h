@@ -1,7 +1,7 @@
 #pragma once
 // The screen as the game sees it: size in pixels, dpi, safe area, sleep time-out. The renderer
 // keeps size up to date from its window; tests set the rest (a notch, a density).
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/render/rect.h"
 
 namespace engine {

@@ -2,11 +2,13 @@
 // Where objects drawn by a camera (not UI) show on screen, and which one a finger would pick
 // at a screen point. The engine's own answer uses sprite bounds and drawing order; a game with
 // finer picking (hit-test images, pixel tests) registers its own picker with the app.
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/math.h"
 #include "platform/render/rect.h"
 
 namespace engine {
+
+class App;
 
 class Camera;
 class SceneObject;

@@ -2,7 +2,7 @@
 // Base of the game's data assets (PATH.asset.json with a "type" member naming the class).
 // A game type derives from DataAsset, overrides Read and registers itself with
 // `catalogue.RegisterDataAsset<T>("TypeName")`; the engine never names game types.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/resources/asset.h"
 

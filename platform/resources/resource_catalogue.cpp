@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/resources/data_asset_loader.h"
 #include "platform/resources/decode_worker.h"

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/app.h"
 #include "platform/core/frame_demand.h"
+#include "platform/core/service.h"
 #include "platform/resources/asset_reading.h"
 #include "platform/resources/data_asset.h"
 #include "platform/resources/data_asset_types.h"

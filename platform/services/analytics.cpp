@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

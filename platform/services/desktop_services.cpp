@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/app.h"
 #include "platform/services/ads_sim/ads_overlay.h"
 #include "platform/services/ads_sim/ads_simulator.h"
 #include "platform/services/ads_sim/mobile_ads_sim.h"

@@ -3,10 +3,11 @@
 // vibrator, share, gallery and the two ad networks' simulators over one ads overlay.
 #include <filesystem>
 
-#include "platform/core/app.h"
 #include "platform/services/ads_sim/ads_sim_config.h"
 
 namespace engine {
+
+class App;
 
 struct DesktopServiceOptions {
     std::filesystem::path dataFolder;      // analytics.jsonl, shares.jsonl, urls.jsonl

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <random>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/services/json_lines.h"
 #include "platform/storage/pref_store.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

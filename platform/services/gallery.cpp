@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/folders.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "platform/services/mobile_ads.h"
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 MobileAdsNetwork* MobileAdsNetwork::Current() {

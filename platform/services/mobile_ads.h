@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/event.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "platform/services/share.h"
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/services/json_lines.h"
 #include "platform/storage/atomic_file.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

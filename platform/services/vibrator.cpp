@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 
 namespace engine {

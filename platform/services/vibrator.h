@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

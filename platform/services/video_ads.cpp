@@ -1,5 +1,7 @@
 #include "platform/services/video_ads.h"
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 const char* ShowResultName(ShowResult result) {

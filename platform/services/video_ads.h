@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "platform/storage/pref_store.h"
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 PrefStore* PrefStore::Current() {

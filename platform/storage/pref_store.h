@@ -3,7 +3,7 @@
 // flags). The game talks to whichever store the current App carries.
 #include <string>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 namespace engine {
 

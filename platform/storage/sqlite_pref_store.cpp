@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/log.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/prefs_file_check.h"
 #include "platform/storage/prefs_schema.h"

@@ -1,5 +1,6 @@
 #include "platform/storage/storage_trouble.h"
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/storage/pref_store.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 Tweens* Tweens::Current() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/busy.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/graphic_raycaster.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 typedef struct _TTF_Font TTF_Font;
 

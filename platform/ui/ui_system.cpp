@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/app.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 

@@ -4,8 +4,12 @@
 // and dirty layouts are rebuilt; the event system asks for the same before it raycasts.
 #include <vector>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 #include "platform/core/object.h"
+
+namespace engine {
+class App;
+}  // namespace engine
 
 namespace ui {
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/app.h"
+#include "platform/core/build_scope.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "e2e_support.h"
+#include "platform/core/app.h"
 #include "platform/render/png_codec.h"
 #include "platform/storage/sqlite_pref_store.h"
 

@@ -1,4 +1,5 @@
 #include "e2e_support.h"
+#include "platform/core/app.h"
 #include "platform/storage/sqlite_pref_store.h"
 
 namespace {

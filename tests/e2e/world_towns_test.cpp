@@ -2,6 +2,7 @@
 // the arrows and the town list switch towns, the list of towns does not wrap and the arrows
 // hide at its ends, and the town last shown comes back after a restart.
 #include "e2e_support.h"
+#include "platform/core/app.h"
 #include "platform/storage/sqlite_pref_store.h"
 
 namespace {

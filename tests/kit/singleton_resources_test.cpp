@@ -7,6 +7,7 @@
 #include "kit/notification_object.h"
 #include "kit/resources_ex.h"
 #include "kit/singleton.h"
+#include "platform/core/app.h"
 #include "platform/resources/image_data.h"
 #include "platform/resources/text_asset.h"
 #include "tests/support/temp_folder.h"

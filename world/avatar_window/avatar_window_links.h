@@ -4,7 +4,7 @@
 // nobody has, the buttons do nothing, as with any absent collaborator.
 #include <cstdint>
 
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 class IWorldAvatarScenes : public engine::Service {
 public:

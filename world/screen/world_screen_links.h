@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "avatar/defines/defines.h"
-#include "platform/core/app.h"
+#include "platform/core/service.h"
 
 class WorldObject;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"

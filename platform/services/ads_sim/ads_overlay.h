@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/app.h"
 #include "platform/core/frame_demand.h"
+#include "platform/core/service.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/services/ads_sim/ads_overlay_art.h"

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/app.h"
+
 namespace engine {
 
 namespace {

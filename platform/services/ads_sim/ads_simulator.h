@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/app.h"
 #include "platform/core/frame_demand.h"
+#include "platform/core/service.h"
 #include "platform/core/math.h"
 #include "platform/services/ads_sim/ads_fill.h"
 #include "platform/services/ads_sim/ads_overlay.h"
