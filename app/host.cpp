@@ -94,39 +94,9 @@ bool InputCame(const engine::App& app) {
            input->touchCount() > 0;
 }
 
-// The window was uncovered, resized or shown again: the renderer draws its next frame even if
-// nothing changed, and an idle loop must reach that frame before it sleeps on.
-class WindowRedrawWatch {
-public:
-    WindowRedrawWatch() { SDL_AddEventWatch(&WindowRedrawWatch::Watch, this); }
-    ~WindowRedrawWatch() { SDL_DelEventWatch(&WindowRedrawWatch::Watch, this); }
-    WindowRedrawWatch(const WindowRedrawWatch&) = delete;
-    WindowRedrawWatch& operator=(const WindowRedrawWatch&) = delete;
-    bool pending = false;
-
-private:
-    static int Watch(void* self, SDL_Event* event) {
-        if (event->type != SDL_WINDOWEVENT) return 1;
-        switch (event->window.event) {
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                static_cast<WindowRedrawWatch*>(self)->pending = true;
-                break;
-            default:
-                break;
-        }
-        return 1;
-    }
-};
-
 // `idle` is the window's idle gate, or none where every frame must run (a script drives it).
 // Answers the seconds it slept idle (0 when it only held the frame rate).
-double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle,
-                        WindowRedrawWatch& redraw) {
+double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::IdleGate* idle) {
     const engine::Renderer* renderer = app.Get<engine::Renderer>();
     if (renderer && renderer->windowHidden()) {
         // Nothing is drawn, so only what waits on time or input decides; idle, it sleeps longer.
@@ -142,9 +112,9 @@ double WaitForNextFrame(engine::App& app, engine::FramePacer& pacer, engine::Idl
         // A frame that drew nothing new leaves `presented` unset; one that did not render
         // keeps the last drawn frame's answer.
         const bool presented = !renderer || renderer->stats().presented;
-        // Drawn again since the window asked: from here on it shows the frame.
-        if (presented) redraw.pending = false;
-        const bool changed = presented || redraw.pending;
+        // A window uncovered, resized or shown again is drawn by the next frame even if nothing
+        // changed: the loop must reach that frame before it sleeps on.
+        const bool changed = presented || (renderer && renderer->redrawRequested());
         const double sleep = idle->AfterFrame(app, changed, InputCame(app));
         if (sleep > 1.0 / target) {
             // Woken early by any event (input, the window shown or resized).
@@ -205,8 +175,6 @@ int RunHost(const CommandLine& options) {
     // Only a window the player drives may idle: headless and scripted runs go frame for frame.
     engine::IdleGate idleGate;
     engine::IdleGate* idle = options.script.empty() ? &idleGate : nullptr;
-    std::optional<WindowRedrawWatch> redraw;
-    if (!options.headless) redraw.emplace();
     long long frames = 0;
     double slept = 0;
     while (!engineApp.quitRequested() && (options.frames < 0 || frames < options.frames)) {
@@ -221,7 +189,7 @@ int RunHost(const CommandLine& options) {
         if (trace) trace->AfterFrame(engineApp);
         // A headless script with no frame limit ends the run when it ends.
         if (runner && options.headless && options.frames < 0 && runner->finished()) break;
-        slept = options.headless ? 0 : WaitForNextFrame(engineApp, pacer, idle, *redraw);
+        slept = options.headless ? 0 : WaitForNextFrame(engineApp, pacer, idle);
     }
     engineApp.RunQuitSteps();
     if (trace && !trace->Write(options.traceStart))

@@ -82,6 +82,9 @@ public:
     // The next frame is drawn and presented even when it holds what the screen shows (for
     // benchmarks that count a still screen's calls).
     void RequestRedraw() { redrawRequested_ = true; }
+    // The next frame will be drawn whatever it holds (asked for, or the window was uncovered,
+    // resized or shown again since the last present).
+    bool redrawRequested() const { return redrawRequested_; }
     // The commands and vertices of the frame the screen shows, for benchmarks to replay.
     const DrawList& presentedFrame() const { return presented_; }
     GuiOverlay& gui() { return gui_; }
