@@ -38,7 +38,7 @@ void PrintTo(const RichCase& c, std::ostream* os) {
 class RichText : public ::testing::TestWithParam<RichCase> {};
 
 constexpr Color32 kW{255, 255, 255, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kRedInk{255, 0, 0, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
 
 TEST_P(RichText, SplitsIntoStyledRuns) {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{"a ", kW, 20, false}, {"b", kW, 20, true}, {" c", kW, 20, false}}},
         {"nested",
          "<color=#ff0000>r<size=30>R<b>B</b></size></color>",
-         {{"r", kRed, 20, false}, {"R", kRed, 30, false}, {"B", kRed, 30, true}}},
+         {{"r", kRedInk, 20, false}, {"R", kRedInk, 30, false}, {"B", kRedInk, 30, true}}},
         {"unknown tags stay", "<i>x</i>", {{"<i>x</i>", kW, 20, false}}},
         {"bad colour stays", "<color=red>x</color>", {{"<color=red>x</color>", kW, 20, false}}},
         {"bad size stays", "<size=0>x", {{"<size=0>x", kW, 20, false}}},
