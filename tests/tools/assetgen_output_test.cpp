@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "tests/tools/assetgen_support.h"
@@ -231,6 +232,14 @@ TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
 
 TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
     int count = 0;
+    // Hundreds of sprites share a page: decode each picture once.
+    std::map<std::string, std::pair<int, int>> sizes;
+    auto sizeOf = [&](const std::string& picture) -> std::optional<std::pair<int, int>> {
+        if (auto it = sizes.find(picture); it != sizes.end()) return it->second;
+        const Surface png(out(picture));
+        if (!png.ok()) return std::nullopt;
+        return sizes[picture] = {png.width(), png.height()};
+    };
     for (const std::string& file : files()) {
         if (!file.ends_with(".sprite.json")) continue;
         SCOPED_TRACE(file);
@@ -246,17 +255,18 @@ TEST_F(AssetgenOutput, SpriteSettingsAreSane) {
         const bool onPage = meta.contains("page");
         EXPECT_EQ(onPage, meta.contains("rect"));
         EXPECT_NE(onPage, fs::exists(out(path + ".png"))) << "a PNG or a page, one of them";
-        const Surface png(out((onPage ? meta["page"].get<std::string>() : path) + ".png"));
-        ASSERT_TRUE(png.ok()) << "settings without a picture";
-        int width = png.width(), height = png.height();
+        const auto picture = sizeOf((onPage ? meta["page"].get<std::string>() : path) + ".png");
+        ASSERT_TRUE(picture) << "settings without a picture";
+        const auto [pictureWidth, pictureHeight] = *picture;
+        int width = pictureWidth, height = pictureHeight;
         if (onPage) {
             const auto& r = meta["rect"];
             ASSERT_EQ(r.size(), 4u);
             const int x = r[0], y = r[1];
             width = r[2], height = r[3];
             EXPECT_GE(std::min(x, y), 2) << "room for the padding";
-            EXPECT_LE(x + width + 2, png.width());
-            EXPECT_LE(y + height + 2, png.height());
+            EXPECT_LE(x + width + 2, pictureWidth);
+            EXPECT_LE(y + height + 2, pictureHeight);
         }
         ASSERT_EQ(meta.at("pivot").size(), 2u);
         if (path.starts_with("avatar/")) {

@@ -12,23 +12,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The setup test's run (ASSETGEN_OUT) is the first run of each pair below: drawing every picture
+// again takes seconds.
+const fs::path kFirstRun = ASSETGEN_OUT;
+
+// A folder holding what the first run wrote, for a rerun to write into.
+void CopyFirstRun(const fs::path& to) {
+    fs::copy(kFirstRun, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 TEST(AssetgenRun, TwoRunsWriteIdenticalFiles) {
-    TempDir a, b;
-    ASSERT_EQ(runAssetgen("--out \"" + a.path().string() + "\""), 0);
+    ASSERT_TRUE(fs::is_regular_file(kFirstRun / "audio.json")) << "no assetgen run in " << kFirstRun;
+    TempDir b;
     ASSERT_EQ(runAssetgen("--out \"" + b.path().string() + "\""), 0);
-    const std::vector<std::string> files = listFiles(a.path());
+    const std::vector<std::string> files = listFiles(kFirstRun);
     ASSERT_EQ(files, listFiles(b.path()));
     EXPECT_GT(files.size(), 50u);
     for (const std::string& file : files) {
-        EXPECT_TRUE(readBytes(a.path() / file) == readBytes(b.path() / file)) << file << " differs";
+        EXPECT_TRUE(readBytes(kFirstRun / file) == readBytes(b.path() / file)) << file << " differs";
     }
 }
 
 TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
     TempDir dir;
-    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    CopyFirstRun(dir.path());
     const auto before = readBytes(dir.path() / "ui/btn_primary.png");
     const auto audio = readBytes(dir.path() / "audio.json");
+    ASSERT_FALSE(before.empty());
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
     EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_primary.png"));
     EXPECT_EQ(audio, readBytes(dir.path() / "audio.json"));
@@ -36,7 +46,7 @@ TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
 
 TEST(AssetgenRun, RerunDropsSpriteSettingsThatNoLongerApply) {
     TempDir dir;
-    ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
+    CopyFirstRun(dir.path());
     // The round button is centred, so it has no settings; a stale file would move its pivot.
     const fs::path stale = dir.path() / "ui/btn_round.sprite.json";
     ASSERT_FALSE(fs::exists(stale));
