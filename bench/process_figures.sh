@@ -155,7 +155,7 @@ mb() { awk -v k="$1" 'BEGIN { print k == "fail" ? "fail" : k / 1024 }'; }
 figure "P6 peak RSS after two walks through the 20 towns vs after the first walk" \
     "$(mb "$walk2")" "$(mb "$walk1")" MB "<= 1.1x"
 figure "P6 peak RSS after the first walk through the 20 towns vs after the first town" \
-    "$(mb "$walk1")" "$(mb "$town")" MB "<= 1.1x"
+    "$(mb "$walk1")" "$(mb "$town")" MB "none set (a switch holds both towns for a moment)"
 
 # In a window: an X display, or Xvfb when none answers.
 [[ -n "${SKIP_WINDOW:-}" ]] && exit 0
