@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/rect_transform.h"
@@ -113,10 +114,6 @@ BENCHMARK(BM_DressedAvatarFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfig::PrintAll();
-    benchmark::Shutdown();
-    return 0;
+    benchfig::UseOffscreenVideoByDefault();
+    return benchfig::RunAndPrintFigures(argc, argv);
 }

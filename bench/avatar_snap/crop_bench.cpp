@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "avatar/snap/snap_crop.h"
+#include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 
 namespace {
@@ -105,9 +106,5 @@ BENCHMARK(BM_CropOverCopy)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfig::PrintAll();
-    benchmark::Shutdown();
-    return 0;
+    return benchfig::RunAndPrintFigures(argc, argv);
 }

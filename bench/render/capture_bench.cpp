@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 #include "capture/camera_aspects.h"
 #include "capture/main_camera_manager.h"
@@ -268,10 +269,6 @@ BENCHMARK(BM_ScreenShotToFile)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfig::PrintAll();
-    benchmark::Shutdown();
-    return 0;
+    benchfig::UseOffscreenVideoByDefault();
+    return benchfig::RunAndPrintFigures(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/render/png_codec.h"
@@ -173,12 +174,8 @@ BENCHMARK(BM_SetLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    benchfig::UseOffscreenVideoByDefault();
     Fixture fixture;
     g_fixture = &fixture;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfig::PrintAll();
-    benchmark::Shutdown();
-    return 0;
+    return benchfig::RunAndPrintFigures(argc, argv);
 }

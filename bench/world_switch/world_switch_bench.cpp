@@ -27,6 +27,7 @@
 
 #include "app/command_line.h"
 #include "app/engine_assembly.h"
+#include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
@@ -271,10 +272,6 @@ BENCHMARK(BM_StickerPanelDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfig::PrintAll();
-    benchmark::Shutdown();
-    return 0;
+    benchfig::UseOffscreenVideoByDefault();
+    return benchfig::RunAndPrintFigures(argc, argv);
 }
