@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/best_time_reporter.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
@@ -195,27 +196,6 @@ struct Bench {
     }
 };
 
-// Keeps the best time per frame of each benchmark's repetitions (the least disturbed by other
-// work on the machine) so the ratio can be printed after both.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> nsPerFrame;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                // Keyed by the name before any "/real_time"-style suffix.
-                const std::string name = run.benchmark_name();
-                const double ns = run.GetAdjustedRealTime() /
-                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-                auto [it, added] = nsPerFrame.emplace(name.substr(0, name.find('/')), ns);
-                if (!added) it->second = std::min(it->second, ns);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,22 +272,19 @@ int main(int argc, char** argv) {
         ->Repetitions(3);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchfig::BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto raw = reporter.nsPerFrame.find("RawSdlFrame");
-    auto engine = reporter.nsPerFrame.find("EngineFrame");
-    if (raw != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end() &&
-        raw->second > 0) {
+    const double raw = reporter.Get("RawSdlFrame"), engine = reporter.Get("EngineFrame");
+    if (raw > 0 && engine > 0) {
         std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (aim: at most 1.30)\n",
-                    engine->second / 1e6, raw->second / 1e6, engine->second / raw->second);
-        benchfig::Record("P1 frame of 100 sprites at 1280x720 vs raw SDL geometry",
-                         engine->second / 1e6, raw->second / 1e6, "ms", "<= 1.2x");
+                    engine / 1e6, raw / 1e6, engine / raw);
+        benchfig::Record("P1 frame of 100 sprites at 1280x720 vs raw SDL geometry", engine / 1e6,
+                         raw / 1e6, "ms", "<= 1.2x");
     }
     benchfig::PrintAll();
-    auto still = reporter.nsPerFrame.find("EngineStillFrame");
-    if (still != reporter.nsPerFrame.end() && engine != reporter.nsPerFrame.end()) {
-        std::printf("a frame where nothing moved %.3f ms (%.1f%% of a drawn frame)\n",
-                    still->second / 1e6, 100.0 * still->second / engine->second);
+    if (const double still = reporter.Get("EngineStillFrame"); still > 0 && engine > 0) {
+        std::printf("a frame where nothing moved %.3f ms (%.1f%% of a drawn frame)\n", still / 1e6,
+                    100.0 * still / engine);
     }
     benchmark::Shutdown();
     return 0;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "avatar/snap/snapshot_file.h"
+#include "bench/support/best_time_reporter.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
 #include "platform/core/scene_object.h"
@@ -313,28 +314,6 @@ struct RawSqlite {
     }
 };
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> nsPer;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                const std::string name = run.benchmark_name();
-                const double ns = run.GetAdjustedRealTime() /
-                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-                auto [it, added] = nsPer.emplace(name.substr(0, name.find('/')), ns);
-                if (!added) it->second = std::min(it->second, ns);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Get(const std::string& name) const {
-        auto it = nsPer.find(name);
-        return it == nsPer.end() ? 0 : it->second;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -519,7 +498,7 @@ int main(int argc, char** argv) {
         ->UseRealTime();
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchfig::BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* a, const char* b, const char* aim, const char* figure) {
         const double x = reporter.Get(a), y = reporter.Get(b);
