@@ -170,8 +170,17 @@ private:
     void FinishPendingReadbacks();
     void ServePassReads(const Camera& camera);
     // Reads `area` of the screen into `out` (area.width * area.height pixels), RGBA, bottom
-    // row first: GL's own order, so no row is flipped. False when nothing could be read.
-    bool ReadScreenBottomFirst(const RectInt& area, Color32* out);
+    // row first: GL's own order, so no row is flipped. With `bgra`, the bytes may come in the
+    // screen's own B, G, R, A order instead, and *bgra says which. False when nothing could be
+    // read.
+    bool ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bgra = nullptr);
+    // Whether the screen is read through GL (looked up once).
+    bool LookUpGlRead();
+    // The byte order the screen is read in through GL (at start-up).
+    void FindScreenReadOrder();
+    // Sends the frame so far to the GPU and waits until the screen holds it, so a read right
+    // after costs only its copy.
+    void FinishScreenDrawing();
     void BeginPass(const Camera* camera, const ViewTransform& view, const RectInt& viewport,
                    int targetWidth, int targetHeight, float unitsToPixels);
     // Appends to the list being built; outside a frame's recording it goes to SDL at once.
@@ -275,13 +284,21 @@ private:
         std::shared_ptr<PixelBuffer> buffer;
     };
     std::vector<PassRead> passReads_;
+    // Pass reads whose pixels are being put in R, G, B, A order on other threads, handed to
+    // their askers once the frame has been sent to the GPU.
+    struct SwappedPass;
+    std::vector<std::shared_ptr<SwappedPass>> passesToDeliver_;
+    void DeliverPassReads();
     // glReadPixels of the GL backend, looked up on the first read of the screen; null where
     // SDL's own read-back has to do.
     void (*glReadPixels_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
     void (*glPixelStorei_)(unsigned, int) = nullptr;
     void (*glGetIntegerv_)(unsigned, int*) = nullptr;
     unsigned (*glGetError_)() = nullptr;
+    void (*glFinish_)() = nullptr;
     bool glLookedUp_ = false;
+    // The screen is read as B, G, R, A, its own layout (a headless screen with alpha).
+    bool readBgra_ = false;
     std::unique_ptr<PngFileWriter> fileWriter_;  // made on the first screenshot
 };
 

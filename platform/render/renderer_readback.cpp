@@ -2,6 +2,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <future>
@@ -45,6 +47,14 @@ struct Renderer::PixelBuffer {
     }
 };
 
+struct Renderer::SwappedPass {
+    PassPixels done;
+    std::vector<Color32> pixels;
+    std::vector<std::future<void>> swapping;  // parts still being put in order
+
+    void StartSwapping();
+};
+
 RenderTexture* Renderer::readTarget() const {
     return drawing_ ? drawing_ : active_;
 }
@@ -58,7 +68,8 @@ bool Renderer::ReadTarget(RenderTexture* source, const RectInt& area, std::vecto
     // SDL counts rows from the top; ours are bottom row first.
     out.resize(scratch.size());
     for (int y = 0; y < area.height; ++y) {
-        std::memcpy(&out[size_t(y) * area.width], &scratch[size_t(area.height - 1 - y) * area.width],
+        std::memcpy(&out[size_t(y) * area.width],
+                    &scratch[size_t(area.height - 1 - y) * area.width],
                     size_t(area.width) * sizeof(Color32));
     }
     return true;
@@ -96,18 +107,44 @@ bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, st
         }
     }
     const SDL_Rect rect{area.x, th - area.y - area.height, area.width, area.height};
-    const bool ok =
-        SDL_RenderReadPixels(renderer_, &rect, bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
-                             out, area.width * 4) == 0;
+    const bool ok = SDL_RenderReadPixels(renderer_, &rect,
+                                         bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                                         out, area.width * 4) == 0;
     if (!ok) LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+    // A headless screen keeps alpha only to be read faster; it reads opaque, as a window does.
+    if (ok && !source && readBgra_) {
+        const size_t bytes = size_t(area.width) * size_t(area.height) * 4;
+        for (size_t i = 3; i < bytes; i += 4) out[i] = 255;
+    }
     restore();
     return ok;
 }
 
-bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
-    if (!renderer_ || area.empty() ||
-        !RectInt{0, 0, width_, height_}.Intersect(area).operator==(area))
-        return false;
+namespace {
+
+// The screen's B, G, R, A bytes to opaque R, G, B, A, in place, a word at a time, which the
+// compiler vectorises. Opaque as a screen without alpha reads: nothing shows its alpha.
+void ScreenBytesToRgba(Color32* pixels, size_t count) {
+    static_assert(sizeof(Color32) == 4);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (size_t i = 0; i < count; ++i) {
+            std::swap(pixels[i].r, pixels[i].b);
+            pixels[i].a = 255;
+        }
+        return;
+    }
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t v;
+        std::memcpy(&v, bytes + 4 * i, 4);
+        v = 0xFF000000u | (v & 0x0000FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        std::memcpy(bytes + 4 * i, &v, 4);
+    }
+}
+
+}  // namespace
+
+bool Renderer::LookUpGlRead() {
     if (!glLookedUp_) {
         glLookedUp_ = true;
         // Only the desktop GL backend reads RGBA straight from the screen's own rows; GLES and
@@ -121,10 +158,48 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
                 reinterpret_cast<decltype(glGetIntegerv_)>(SDL_GL_GetProcAddress("glGetIntegerv"));
             glGetError_ =
                 reinterpret_cast<decltype(glGetError_)>(SDL_GL_GetProcAddress("glGetError"));
+            glFinish_ = reinterpret_cast<decltype(glFinish_)>(SDL_GL_GetProcAddress("glFinish"));
         }
     }
+    return glReadPixels_ && glPixelStorei_ && glGetIntegerv_ && glGetError_ && glFinish_;
+}
+
+void Renderer::FindScreenReadOrder() {
+    // Asked while the screen is GL's framebuffer, before anything binds a render texture.
+    if (!LookUpGlRead()) return;
+    // A screen with 8 bits of alpha is B, G, R, A in memory (Mesa, and the usual drivers):
+    // read that way it is one copy. Without alpha GL converts every pixel whatever it is
+    // asked for, RGBA the cheapest.
+    constexpr unsigned kAlphaBits = 0x0D55;
+    while (glGetError_() != 0) {
+    }
+    int alphaBits = 0;
+    glGetIntegerv_(kAlphaBits, &alphaBits);
+    readBgra_ = glGetError_() == 0 && alphaBits == 8;
+}
+
+void Renderer::FinishScreenDrawing() {
     RealiseFrame();
-    if (glReadPixels_ && glPixelStorei_ && glGetIntegerv_ && glGetError_) {
+    if (!LookUpGlRead()) return;
+    SDL_Texture* const before = sdlTarget_;
+    const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
+    const RectInt beforeClip = sdlClip_;
+    if (before) ExecuteTarget(nullptr);
+    if (!sdlTargetFailed_ && SDL_RenderFlush(renderer_) == 0) glFinish_();
+    if (before) {
+        ExecuteTarget(before);
+        if (beforeClipped) ExecuteClip(beforeClip);
+        sdlTargetFailed_ = beforeFailed;
+    }
+}
+
+bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bgra) {
+    if (bgra) *bgra = false;
+    if (!renderer_ || area.empty() ||
+        !RectInt{0, 0, width_, height_}.Intersect(area).operator==(area))
+        return false;
+    RealiseFrame();
+    if (LookUpGlRead()) {
         // The screen must be SDL's target and everything queued drawn before GL is asked;
         // SDL is put back as the commands left it.
         SDL_Texture* const before = sdlTarget_;
@@ -141,7 +216,7 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
             restore();
         } else {
             constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05;
-            constexpr unsigned kRgba = 0x1908, kUnsignedByte = 0x1401;
+            constexpr unsigned kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
             int rowLength = 0, alignment = 4;
             glGetIntegerv_(kPackRowLength, &rowLength);
             glGetIntegerv_(kPackAlignment, &alignment);
@@ -150,13 +225,23 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out) {
             while (glGetError_() != 0) {
             }
             // GL counts rows from the bottom of the screen, as we do: the rows arrive in our
-            // order, one copy, nothing flipped or swizzled.
-            glReadPixels_(area.x, area.y, area.width, area.height, kRgba, kUnsignedByte, out);
+            // order, one copy, nothing flipped; in the screen's own byte order when it has one.
+            glReadPixels_(area.x, area.y, area.width, area.height, readBgra_ ? kBgra : kRgba,
+                          kUnsignedByte, out);
             const bool ok = glGetError_() == 0;
             glPixelStorei_(kPackRowLength, rowLength);
             glPixelStorei_(kPackAlignment, alignment);
             restore();
-            if (ok) return true;
+            if (ok) {
+                if (readBgra_) {
+                    if (bgra) {
+                        *bgra = true;
+                    } else {
+                        ScreenBytesToRgba(out, size_t(area.width) * size_t(area.height));
+                    }
+                }
+                return true;
+            }
             LogWarning("Screen read-back through GL failed; reading through SDL");
         }
     }
@@ -183,9 +268,43 @@ void Renderer::ServePassReads(const Camera& camera) {
         PassRead read = std::move(passReads_[i]);
         passReads_.erase(passReads_.begin() + std::ptrdiff_t(i));
         if (!onScreen) continue;
-        std::vector<Color32> pixels = read.buffer->Take();
-        if (!ReadScreenBottomFirst(read.area, pixels.data())) continue;
-        read.done(std::move(pixels));
+        // The pass is drawn before its buffer is waited for: the buffer is ready by then.
+        FinishScreenDrawing();
+        auto pass = std::make_shared<SwappedPass>();
+        pass->pixels = read.buffer->Take();
+        bool bgra = false;
+        if (!ReadScreenBottomFirst(read.area, pass->pixels.data(), &bgra)) continue;
+        pass->done = std::move(read.done);
+        if (bgra) pass->StartSwapping();
+        passesToDeliver_.push_back(std::move(pass));
+    }
+}
+
+void Renderer::SwappedPass::StartSwapping() {
+    // The bytes come in the screen's order and are put in ours on two threads while the frame
+    // draws on: 8 MB that have just left the cache cost the main thread 2-3 ms to go over.
+    constexpr size_t kParts = 2;
+    const size_t count = pixels.size(), part = (count + kParts - 1) / kParts;
+    for (size_t from = 0; from < count; from += part) {
+        Color32* first = pixels.data() + from;
+        const size_t n = std::min(part, count - from);
+        try {
+            swapping.push_back(
+                std::async(std::launch::async, [first, n] { ScreenBytesToRgba(first, n); }));
+        } catch (const std::exception&) {
+            ScreenBytesToRgba(first, n);  // no thread to spare: done here
+        }
+    }
+}
+
+void Renderer::DeliverPassReads() {
+    if (passesToDeliver_.empty()) return;
+    auto passes = std::move(passesToDeliver_);
+    passesToDeliver_.clear();
+    for (auto& pass : passes) {
+        for (auto& part : pass->swapping) part.get();
+        pass->swapping.clear();
+        pass->done(std::move(pass->pixels));
     }
 }
 
@@ -211,13 +330,15 @@ void Renderer::FinishPendingReadbacks() {
         // encode and the write go to the writer's thread. One read for every screenshot
         // asked for: the pictures share its pixels, which the writer only reads.
         const RectInt screen = all;
+        FinishScreenDrawing();  // the frame's drawing first, while the buffer is made
         std::vector<Color32> read;
         for (Screenshot& shot : screenshots) {
             if (shot.buffer && read.empty()) read = shot.buffer->Take();
             shot.buffer.reset();
         }
         if (read.size() != size_t(width_) * size_t(height_)) read.resize(size_t(width_) * height_);
-        const bool ok = ReadScreenBottomFirst(screen, read.data());
+        bool bgra = false;
+        const bool ok = ReadScreenBottomFirst(screen, read.data(), &bgra);
         auto pixels = std::make_shared<const std::vector<Color32>>(std::move(read));
         PngFileWriter::Picture picture;
         picture.width = width_;
@@ -225,6 +346,7 @@ void Renderer::FinishPendingReadbacks() {
         // The rows as GL gives them (bottom first): the encoder takes them in either order.
         picture.order = RowOrder::BottomFirst;
         picture.opaque = true;  // the screen has no meaningful alpha: a capture of it is opaque
+        picture.bgra = bgra;    // put in file order on the writer's thread, not in the frame
         picture.shared = std::shared_ptr<const std::uint8_t>(
             pixels, reinterpret_cast<const std::uint8_t*>(pixels->data()));
         for (Screenshot& shot : screenshots) {

@@ -69,8 +69,18 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
         if (headless) flags |= SDL_WINDOW_HIDDEN;
         if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+        // A headless screen keeps an alpha channel: nothing composites it, and Mesa then stores
+        // it as B, G, R, A bytes that a read-back copies as they are, where a screen without
+        // alpha is converted pixel by pixel (3.5 ms against 1 ms for 1920x1080). A window
+        // keeps SDL's default: an alpha channel could let a compositor show through it.
+        if (headless) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, flags);
+        if (!window_ && headless) {
+            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);  // no such surface here: SDL's default
+            window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+        }
         if (!window_) {
             // Some drivers offer no GL: a plain window still takes the software renderer.
             window_ =
@@ -88,6 +98,8 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             }
         }
+        // Back to SDL's default for whatever else opens a GL surface.
+        if (headless) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     }
     if (!renderer_ && !headless) {
         // A window nobody can see is no window: the caller tells the player instead.
@@ -120,6 +132,7 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     FindPresentDrain();
+    FindScreenReadOrder();
     if (window_) {
         SDL_AddEventWatch(&Renderer::WatchWindowEvents, this);
         watchingEvents_ = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "platform/render/gui_overlay.h"
 #include "platform/render/png_codec.h"
@@ -90,6 +91,22 @@ TEST_F(RenderFixture, ScreenReadBackCountsFromTheLowerLeft) {
     EXPECT_TRUE(Near(reader->copy->GetPixel32(9, 4), kRed));
     EXPECT_TRUE(Near(reader->copy->GetPixel32(9, 5), kBlack));
     EXPECT_TRUE(Near(reader->copy->GetPixel32(12, 0), kBlack));
+}
+
+TEST_F(RenderFixture, TheScreenReadsBackOpaqueWhereItWasClearedTransparent) {
+    // Nothing composites the screen: its pixels read opaque, headless as in a window, where a
+    // cleared alpha would otherwise come back from a screen that keeps one.
+    AddCamera("camera", Color{0, 0, 1, 0});
+    AddSprite(Sprite::Create(SolidTexture(10, 5, kRed), {0, 0, 10, 5}, {0, 0}, 1.0f),
+              {-50, -50, 0});
+    auto* reader = SceneObject::Create("reader")->AddComponent<ScreenReader>();
+    app.Step();
+    ASSERT_TRUE(reader->read);
+    for (const auto& [x, y, want] : {std::tuple{0, 0, kRed}, {15, 5, kBlue}}) {
+        const Color32 got = reader->copy->GetPixel32(x, y);
+        EXPECT_TRUE(Near(got, want)) << x << ", " << y;
+        EXPECT_EQ(got.a, 255) << x << ", " << y;
+    }
 }
 
 class TempDir : public RenderFixture {
