@@ -1,8 +1,9 @@
 #include "platform/render/png_file_writer.h"
 
-#include <cstring>
 #include <exception>
 #include <utility>
+
+#include "platform/render/png_strip_encoder.h"
 
 namespace engine {
 
@@ -49,39 +50,24 @@ bool PngFileWriter::idle() {
 bool PngFileWriter::EncodeAndWrite(const std::string& path, Picture& picture) {
     const size_t bytes = size_t(picture.width) * size_t(picture.height) * 4;
     if (picture.width <= 0 || picture.height <= 0) return false;
+    // Shared pixels are read only, and need not be copied: the encoder reads each row into
+    // place (top row first, in R, G, B, A order, opaque when asked) as it filters it.
+    const std::uint8_t* pixels = nullptr;
     if (picture.shared && picture.rgba.empty()) {
-        // Shared pixels are read only: the encoder takes them as they are, or a copy made
-        // here, on the writer's thread, is changed instead.
-        if (!picture.bgra && !picture.opaque) {
-            auto png = EncodePNG(picture.width, picture.height, {picture.shared.get(), bytes},
-                                 picture.order);
-            return !png.empty() && WriteFileAtomically(path, png);
-        }
-        // One pass: each row copied to its place top row first (the encoder's order, so it
-        // flips nothing) and its bytes fixed while they are in the cache.
-        const size_t pitch = size_t(picture.width) * 4;
-        picture.rgba.resize(bytes);
-        for (int y = 0; y < picture.height; ++y) {
-            const int from = picture.order == RowOrder::BottomFirst ? picture.height - 1 - y : y;
-            std::uint8_t* row = picture.rgba.data() + pitch * size_t(y);
-            std::memcpy(row, picture.shared.get() + pitch * size_t(from), pitch);
-            for (size_t i = 0; i < pitch; i += 4) {
-                if (picture.bgra) std::swap(row[i], row[i + 2]);
-                if (picture.opaque) row[i + 3] = 255;
-            }
-        }
-        picture.order = RowOrder::TopFirst;
-        picture.bgra = picture.opaque = false;
+        pixels = picture.shared.get();
+    } else if (picture.rgba.size() >= bytes) {
+        pixels = picture.rgba.data();
+    } else {
+        return false;
     }
-    if (picture.rgba.size() < bytes) return false;
-    std::uint8_t* px = picture.rgba.data();
-    if (picture.bgra) {
-        for (size_t i = 0; i < bytes; i += 4) std::swap(px[i], px[i + 2]);
-    }
-    if (picture.opaque) {
-        for (size_t i = 3; i < bytes; i += 4) px[i] = 255;
-    }
-    auto png = EncodePNG(picture.width, picture.height, picture.rgba, picture.order);
+    PngPixels source;
+    source.width = picture.width;
+    source.height = picture.height;
+    source.bytes = pixels;
+    source.order = picture.order;
+    source.bgra = picture.bgra;
+    source.opaque = picture.opaque;
+    auto png = EncodePNGInStrips(source, PngEncodeThreads());
     return !png.empty() && WriteFileAtomically(path, png);
 }
 
