@@ -284,11 +284,6 @@ private:
         std::shared_ptr<PixelBuffer> buffer;
     };
     std::vector<PassRead> passReads_;
-    // Pass reads whose pixels are being put in R, G, B, A order on other threads, handed to
-    // their askers once the frame has been sent to the GPU.
-    struct SwappedPass;
-    std::vector<std::shared_ptr<SwappedPass>> passesToDeliver_;
-    void DeliverPassReads();
     // glReadPixels of the GL backend, looked up on the first read of the screen; null where
     // SDL's own read-back has to do.
     void (*glReadPixels_)(int, int, int, int, unsigned, unsigned, void*) = nullptr;

@@ -200,19 +200,16 @@ void Renderer::OnRender() {
 }
 
 void Renderer::OnAfterGui() {
-    if (renderer_ && recording_) {
-        DrawGuiItems();
-        Flush();
-        recording_ = false;
-        out_ = &immediate_;
-        // Comparing costs a walk over the vertices; drawing costs every pixel.
-        if (executed_ > 0 || mustDraw_ || redrawRequested_ || !frame_.SameAs(presented_)) {
-            RealiseFrame();
-        }
-        FinishPendingReadbacks();
+    if (!renderer_ || !recording_) return;
+    DrawGuiItems();
+    Flush();
+    recording_ = false;
+    out_ = &immediate_;
+    // Comparing costs a walk over the vertices; drawing costs every pixel.
+    if (executed_ > 0 || mustDraw_ || redrawRequested_ || !frame_.SameAs(presented_)) {
+        RealiseFrame();
     }
-    // The camera passes read this frame reach their askers before its end-of-frame routines.
-    DeliverPassReads();
+    FinishPendingReadbacks();
 }
 
 void Renderer::RealiseFrame() {

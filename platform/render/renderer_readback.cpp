@@ -2,7 +2,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -10,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/pixel_order.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/png_file_writer.h"
 #include "platform/render/render_texture.h"
@@ -45,14 +45,6 @@ struct Renderer::PixelBuffer {
         }
         return std::vector<Color32>(count);
     }
-};
-
-struct Renderer::SwappedPass {
-    PassPixels done;
-    std::vector<Color32> pixels;
-    std::vector<std::future<void>> swapping;  // parts still being put in order
-
-    void StartSwapping();
 };
 
 RenderTexture* Renderer::readTarget() const {
@@ -122,25 +114,9 @@ bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, st
 
 namespace {
 
-// The screen's B, G, R, A bytes to opaque R, G, B, A, in place, a word at a time, which the
-// compiler vectorises. Opaque as a screen without alpha reads: nothing shows its alpha.
-void ScreenBytesToRgba(Color32* pixels, size_t count) {
-    static_assert(sizeof(Color32) == 4);
-    if constexpr (std::endian::native != std::endian::little) {
-        for (size_t i = 0; i < count; ++i) {
-            std::swap(pixels[i].r, pixels[i].b);
-            pixels[i].a = 255;
-        }
-        return;
-    }
-    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
-    for (size_t i = 0; i < count; ++i) {
-        std::uint32_t v;
-        std::memcpy(&v, bytes + 4 * i, 4);
-        v = 0xFF000000u | (v & 0x0000FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
-        std::memcpy(bytes + 4 * i, &v, 4);
-    }
-}
+// A read converted to our byte order goes in bands that stay in the cache between GL's copy
+// and the byte swap, which would otherwise go over 8 MB the copy has just sent to memory.
+constexpr size_t kSwapBandBytes = 256 * 1024;
 
 }  // namespace
 
@@ -226,20 +202,25 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bg
             }
             // GL counts rows from the bottom of the screen, as we do: the rows arrive in our
             // order, one copy, nothing flipped; in the screen's own byte order when it has one.
-            glReadPixels_(area.x, area.y, area.width, area.height, readBgra_ ? kBgra : kRgba,
-                          kUnsignedByte, out);
+            if (!readBgra_ || bgra) {
+                glReadPixels_(area.x, area.y, area.width, area.height, readBgra_ ? kBgra : kRgba,
+                              kUnsignedByte, out);
+            } else {
+                const int band = std::max(1, int(kSwapBandBytes / (size_t(area.width) * 4)));
+                for (int y = 0; y < area.height; y += band) {
+                    const int rows = std::min(band, area.height - y);
+                    Color32* first = out + size_t(y) * size_t(area.width);
+                    glReadPixels_(area.x, area.y + y, area.width, rows, kBgra, kUnsignedByte,
+                                  first);
+                    ScreenBytesToRgba(first, size_t(area.width) * size_t(rows));
+                }
+            }
             const bool ok = glGetError_() == 0;
             glPixelStorei_(kPackRowLength, rowLength);
             glPixelStorei_(kPackAlignment, alignment);
             restore();
             if (ok) {
-                if (readBgra_) {
-                    if (bgra) {
-                        *bgra = true;
-                    } else {
-                        ScreenBytesToRgba(out, size_t(area.width) * size_t(area.height));
-                    }
-                }
+                if (bgra) *bgra = readBgra_;
                 return true;
             }
             LogWarning("Screen read-back through GL failed; reading through SDL");
@@ -270,41 +251,9 @@ void Renderer::ServePassReads(const Camera& camera) {
         if (!onScreen) continue;
         // The pass is drawn before its buffer is waited for: the buffer is ready by then.
         FinishScreenDrawing();
-        auto pass = std::make_shared<SwappedPass>();
-        pass->pixels = read.buffer->Take();
-        bool bgra = false;
-        if (!ReadScreenBottomFirst(read.area, pass->pixels.data(), &bgra)) continue;
-        pass->done = std::move(read.done);
-        if (bgra) pass->StartSwapping();
-        passesToDeliver_.push_back(std::move(pass));
-    }
-}
-
-void Renderer::SwappedPass::StartSwapping() {
-    // The bytes come in the screen's order and are put in ours on two threads while the frame
-    // draws on: 8 MB that have just left the cache cost the main thread 2-3 ms to go over.
-    constexpr size_t kParts = 2;
-    const size_t count = pixels.size(), part = (count + kParts - 1) / kParts;
-    for (size_t from = 0; from < count; from += part) {
-        Color32* first = pixels.data() + from;
-        const size_t n = std::min(part, count - from);
-        try {
-            swapping.push_back(
-                std::async(std::launch::async, [first, n] { ScreenBytesToRgba(first, n); }));
-        } catch (const std::exception&) {
-            ScreenBytesToRgba(first, n);  // no thread to spare: done here
-        }
-    }
-}
-
-void Renderer::DeliverPassReads() {
-    if (passesToDeliver_.empty()) return;
-    auto passes = std::move(passesToDeliver_);
-    passesToDeliver_.clear();
-    for (auto& pass : passes) {
-        for (auto& part : pass->swapping) part.get();
-        pass->swapping.clear();
-        pass->done(std::move(pass->pixels));
+        std::vector<Color32> pixels = read.buffer->Take();
+        if (!ReadScreenBottomFirst(read.area, pixels.data())) continue;
+        read.done(std::move(pixels));
     }
 }
 

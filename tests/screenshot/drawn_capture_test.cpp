@@ -216,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DrawnCaptureTest,
                                            ShotCase{"tall_full", 40, 64, true},
                                            ShotCase{"tall_square", 40, 64, false},
                                            ShotCase{"wide_square_band", 64, 40, false, true},
-                                           ShotCase{"tall_square_band", 40, 64, false, true}),
+                                           ShotCase{"tall_square_band", 40, 64, false, true},
+                                           // Read in several bands, the last one short.
+                                           ShotCase{"wide_full_in_bands", 600, 400, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
