@@ -1,6 +1,6 @@
 #pragma once
-// Encodes pictures to PNG files on a worker thread of its own, so that a capture costs its
-// frame only the read-back. Files are written atomically (temporary file, fsync, rename): a
+// Encodes pictures to PNG files on a worker thread of its own (which deflates a big picture in
+// strips with a few helpers), so that a capture costs its frame only the read-back. Files are written atomically (temporary file, fsync, rename): a
 // failed or interrupted write leaves no half file. Each write's `done` runs on the main
 // thread, from Deliver, once the file is there (true) or could not be written (false).
 // Destroying the writer finishes every queued write first: a capture asked for is never lost.
