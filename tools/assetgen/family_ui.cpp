@@ -307,7 +307,10 @@ void appIcon(Emitter& out) {
     scene.draw();
     cairo_restore(cr);
     gloss(cr, tile, 20, 14, 216, 70, 35, 0.18);
-    out.sprite("ui/app_icon", c);
+    // The window reads it as a picture of its own: it stays off the interface's atlas page.
+    SpriteMeta own;
+    own.ownTexture = true;
+    out.sprite("ui/app_icon", c, own);
 }
 
 void emitUi(Emitter& out) {
