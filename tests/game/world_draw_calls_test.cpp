@@ -40,10 +40,8 @@ std::set<const engine::Texture*> TexturesUnder(const engine::SceneObject* root) 
 }
 
 // Each texture the open panel shows may cost the frame one call more than the closed panel, and
-// one more for the badges, which lie over the pictures and so cannot join the cards' call even
-// when they share the cards' page: pieces of one texture share a call however their items
-// interleave them. (A call a piece, as a batcher that looks back one batch draws it, is 16.)
-TEST_F(RootFlow, TheOpenStickerPanelCostsACallPerTextureItShows) {
+// no more: pieces of one texture share a call however their items interleave them.
+TEST_F(RootFlow, TheOpenStickerPanelCostsAtMostACallPerTextureItShows) {
     ASSERT_TRUE(SettleOn(SceneList::world));
     Frames(120);  // the start-up fade is over
     const int closed = MostCalls(app, 6);
@@ -58,7 +56,7 @@ TEST_F(RootFlow, TheOpenStickerPanelCostsACallPerTextureItShows) {
     const int open = MostCalls(app, 6);
 
     EXPECT_GT(open, closed) << "the panel is drawn";
-    EXPECT_LE(open - closed, int(textures.size()) + 1)
+    EXPECT_LE(open - closed, int(textures.size()))
         << "the panel's pieces of one texture share a call (" << textures.size() << " textures)";
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -55,34 +54,6 @@ struct Surface {
         return reinterpret_cast<const std::uint32_t*>(row)[x];
     }
 };
-
-// A sprite's pixels: its own PNG, or its rectangle on the atlas page its settings name.
-struct Picture {
-    std::shared_ptr<Surface> png;
-    int x0 = 0, y0 = 0, w = 0, h = 0;
-    bool ok() const { return png && png->ok() && w > 0 && h > 0; }
-    int width() const { return w; }
-    int height() const { return h; }
-    std::uint32_t at(int x, int y) const { return png->at(x0 + x, y0 + y); }
-};
-
-Picture readPicture(const fs::path& root, const std::string& path) {
-    Picture p;
-    std::string file = path;
-    if (!fs::exists(root / (path + ".png")) && fs::exists(root / (path + ".sprite.json"))) {
-        const ordered_json meta = readJson(root / (path + ".sprite.json"));
-        if (!meta.contains("page") || !meta.contains("rect")) return p;
-        file = meta["page"].get<std::string>();
-        const auto& r = meta["rect"];
-        p.png = std::make_shared<Surface>(root / (file + ".png"));
-        p.x0 = r[0], p.y0 = r[1], p.w = r[2], p.h = r[3];
-        if (p.png->ok() && (p.x0 + p.w > p.png->width() || p.y0 + p.h > p.png->height())) p.w = 0;
-        return p;
-    }
-    p.png = std::make_shared<Surface>(root / (file + ".png"));
-    if (p.png->ok()) p.w = p.png->width(), p.h = p.png->height();
-    return p;
-}
 
 // The run made by the AssetgenOutputSetup test; only read here.
 class AssetgenOutput : public ::testing::Test {
@@ -172,7 +143,7 @@ TEST_F(AssetgenOutput, DocumentedImagesExistAndDecode) {
     }
     for (const std::string& path : documented) {
         SCOPED_TRACE(path);
-        const Picture png = readPicture(root(), path);
+        const Surface png(out(path + ".png"));
         ASSERT_TRUE(png.ok());
         EXPECT_GT(png.width(), 0);
         EXPECT_LE(std::max(png.width(), png.height()), 8192);
@@ -248,13 +219,8 @@ TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
             if (file.ends_with(".sprite.json") &&
                 !fs::exists(out(file.substr(0, file.size() - 12) + ".png"))) {
                 const std::string path = file.substr(0, file.size() - 12);
-                EXPECT_TRUE(path.starts_with("avatar/") || path.starts_with("world/") ||
-                            path.starts_with("ui/"));
-                if (path.starts_with("ui/")) {
-                    // The interface art shares a page and is listed in the README as before.
-                    EXPECT_TRUE(std::binary_search(documented.begin(), documented.end(), path))
-                        << "made but not listed in the README";
-                } else if (path.starts_with("avatar/")) {
+                EXPECT_TRUE(path.starts_with("avatar/") || path.starts_with("world/"));
+                if (path.starts_with("avatar/")) {
                     EXPECT_TRUE(std::binary_search(avatarParts.begin(), avatarParts.end(), path))
                         << "made but listed by no avatar resource set";
                 } else {
@@ -335,23 +301,13 @@ TEST_F(AssetgenOutput, TintableGlyphsAreWhiteGreyAndOutline) {
     // Tinting multiplies, so any colour in these would come out muddy.
     int checked = 0;
     for (const std::string& file : files()) {
-        // Each sprite once: by its PNG, or by its settings when it lives on an atlas page.
-        std::string path;
-        if (file.ends_with(".png")) {
-            path = file.substr(0, file.size() - 4);
-        } else if (file.ends_with(".sprite.json")) {
-            path = file.substr(0, file.size() - 12);
-            if (fs::exists(out(path + ".png"))) continue;
-        } else {
-            continue;
-        }
-        const bool tintable = path.starts_with("ui/icon_") || path.starts_with("ui/btn_round") ||
-                              path.starts_with("ui/aspect_") || path.starts_with("ui/btn_plain") ||
-                              path == "ui/swatch";
-        if (!tintable) continue;
-        SCOPED_TRACE(path);
+        const bool tintable = file.starts_with("ui/icon_") || file.starts_with("ui/btn_round") ||
+                              file.starts_with("ui/aspect_") || file.starts_with("ui/btn_plain") ||
+                              file == "ui/swatch.png";
+        if (!tintable || !file.ends_with(".png")) continue;
+        SCOPED_TRACE(file);
         ++checked;
-        const Picture png = readPicture(root(), path);
+        const Surface png(out(file));
         ASSERT_TRUE(png.ok());
         int coloured = 0;
         for (int y = 0; y < png.height(); ++y) {

@@ -22,37 +22,33 @@ void CopyFirstRun(const fs::path& to) {
 }
 
 TEST(AssetgenRun, TwoRunsWriteIdenticalFiles) {
-    ASSERT_TRUE(fs::is_regular_file(kFirstRun / "audio.json"))
-        << "no assetgen run in " << kFirstRun;
+    ASSERT_TRUE(fs::is_regular_file(kFirstRun / "audio.json")) << "no assetgen run in " << kFirstRun;
     TempDir b;
     ASSERT_EQ(runAssetgen("--out \"" + b.path().string() + "\""), 0);
     const std::vector<std::string> files = listFiles(kFirstRun);
     ASSERT_EQ(files, listFiles(b.path()));
     EXPECT_GT(files.size(), 50u);
     for (const std::string& file : files) {
-        EXPECT_TRUE(readBytes(kFirstRun / file) == readBytes(b.path() / file))
-            << file << " differs";
+        EXPECT_TRUE(readBytes(kFirstRun / file) == readBytes(b.path() / file)) << file << " differs";
     }
 }
 
 TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
     TempDir dir;
     CopyFirstRun(dir.path());
-    // The interface's atlas page: the buttons, panels and icons packed again the same way.
-    const auto before = readBytes(dir.path() / "atlas/ui/art_0.png");
+    const auto before = readBytes(dir.path() / "ui/btn_primary.png");
     const auto audio = readBytes(dir.path() / "audio.json");
     ASSERT_FALSE(before.empty());
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
-    EXPECT_EQ(before, readBytes(dir.path() / "atlas/ui/art_0.png"));
+    EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_primary.png"));
     EXPECT_EQ(audio, readBytes(dir.path() / "audio.json"));
 }
 
 TEST(AssetgenRun, RerunDropsSpriteSettingsThatNoLongerApply) {
     TempDir dir;
     CopyFirstRun(dir.path());
-    // The window icon is centred and a file of its own, so it has no settings; a stale file
-    // would move its pivot.
-    const fs::path stale = dir.path() / "ui/app_icon.sprite.json";
+    // The round button is centred, so it has no settings; a stale file would move its pivot.
+    const fs::path stale = dir.path() / "ui/btn_round.sprite.json";
     ASSERT_FALSE(fs::exists(stale));
     std::ofstream(stale) << R"({"pivot": [0.1, 0.9]})";
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);

@@ -169,13 +169,6 @@ void collectPaths(const nlohmann::ordered_json& value, const std::string& key,
 
 }  // namespace
 
-namespace {
-
-constexpr const char* kInterfaceFolder = "ui/";
-constexpr const char* kInterfacePages = "atlas/ui/art_";
-
-}  // namespace
-
 void Emitter::packResourceSets() {
     struct PageJob {
         std::string path;
@@ -185,33 +178,6 @@ void Emitter::packResourceSets() {
     std::vector<bool> packed(images_.size(), false);
     std::map<std::string, std::size_t> byPath;
     for (std::size_t i = 0; i < images_.size(); ++i) byPath.emplace(images_[i].path, i);
-    auto packable = [&](std::size_t i) {
-        cairo_surface_t* surface = images_[i].surface.get();
-        return !images_[i].meta.ownTexture &&
-               cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 &&
-               cairo_image_surface_get_width(surface) <= kAtlasLargestSide &&
-               cairo_image_surface_get_height(surface) <= kAtlasLargestSide;
-    };
-    // Packs one run of pictures onto pages named `base` + page number; each picture's PNG gives
-    // way to its rectangle on a page.
-    auto packRun = [&](const std::vector<AtlasItem>& items,
-                       const std::vector<std::size_t>& imageIndex, const std::string& base) {
-        const AtlasPages pages = packAtlas(items);
-        for (std::size_t p = 0; p < pages.pages.size(); ++p) {
-            const std::string pagePath = base + std::to_string(p);
-            claim(pagePath);
-            pageJobs.push_back({pagePath, pages.pages[p]});
-        }
-        for (std::size_t j = 0; j < items.size(); ++j) {
-            const AtlasPlacement& place = pages.placements[j];
-            nlohmann::ordered_json extra;
-            extra["page"] = base + std::to_string(place.page);
-            extra["rect"] = {place.x, place.y, place.width, place.height};
-            // The picture now lives on its page only.
-            std::filesystem::remove(out_ / (place.path + ".png"));
-            writeSpriteSettings(place.path, images_[imageIndex[j]].meta, extra);
-        }
-    };
     for (const auto& [setPath, data] : assets_) {
         if (!isResourceSet(data)) continue;
         std::vector<std::pair<std::string, std::string>> listed;
@@ -242,35 +208,40 @@ void Emitter::packResourceSets() {
                 auto found = byPath.find(path);
                 if (found == byPath.end() || packed[found->second]) continue;
                 const std::size_t i = found->second;
-                if (!packable(i)) continue;
+                cairo_surface_t* surface = images_[i].surface.get();
+                if (images_[i].meta.ownTexture ||
+                    cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+                    cairo_image_surface_get_width(surface) > kAtlasLargestSide ||
+                    cairo_image_surface_get_height(surface) > kAtlasLargestSide) {
+                    continue;
+                }
                 packed[i] = true;
-                items.push_back({path, images_[i].surface.get()});
+                items.push_back({path, surface});
                 imageIndex.push_back(i);
             }
             if (items.size() < 2) {
                 for (std::size_t i : imageIndex) packed[i] = false;
                 continue;
             }
+            const AtlasPages pages = packAtlas(items);
             std::string name = key.rfind("m_", 0) == 0 ? key.substr(2) : key;
             if (name.empty()) name = "pictures";
-            packRun(items, imageIndex, "atlas/" + setPath + "/" + name + "_");
-        }
-    }
-    // The shared interface art (panels, buttons, icons, badges, the ads' art) is one run of
-    // pages too: a screen's buttons and their icons, or a list's cards and badges, draw in one
-    // call. A sprite kept a texture of its own (the window icon, read as a picture) stays a file.
-    {
-        std::vector<AtlasItem> items;
-        std::vector<std::size_t> imageIndex;
-        for (std::size_t i = 0; i < images_.size(); ++i) {
-            if (packed[i] || !packable(i) || !images_[i].path.starts_with(kInterfaceFolder)) {
-                continue;
+            const std::string base = "atlas/" + setPath + "/" + name + "_";
+            for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+                const std::string pagePath = base + std::to_string(p);
+                claim(pagePath);
+                pageJobs.push_back({pagePath, pages.pages[p]});
             }
-            packed[i] = true;
-            items.push_back({images_[i].path, images_[i].surface.get()});
-            imageIndex.push_back(i);
+            for (std::size_t j = 0; j < items.size(); ++j) {
+                const AtlasPlacement& place = pages.placements[j];
+                nlohmann::ordered_json extra;
+                extra["page"] = base + std::to_string(place.page);
+                extra["rect"] = {place.x, place.y, place.width, place.height};
+                // The picture now lives on its page only.
+                std::filesystem::remove(out_ / (place.path + ".png"));
+                writeSpriteSettings(place.path, images_[imageIndex[j]].meta, extra);
+            }
         }
-        if (items.size() >= 2) packRun(items, imageIndex, kInterfacePages);
     }
     // Pages are large: encode them on every core, then write them in order.
     std::vector<std::vector<std::uint8_t>> encoded(pageJobs.size());

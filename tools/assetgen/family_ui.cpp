@@ -307,10 +307,7 @@ void appIcon(Emitter& out) {
     scene.draw();
     cairo_restore(cr);
     gloss(cr, tile, 20, 14, 216, 70, 35, 0.18);
-    // The window reads it as a picture of its own: it stays off the interface's atlas page.
-    SpriteMeta own;
-    own.ownTexture = true;
-    out.sprite("ui/app_icon", c, own);
+    out.sprite("ui/app_icon", c);
 }
 
 void emitUi(Emitter& out) {
