@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What the game costs while nothing happens: starts it in a window on an X display (Xvfb),
-# lets it settle, and reports the share of one core its process used (user + system time of
-# all its threads, from /proc) over a fixed wall time, for three cases: the idle world, the
-# world with the settings popup open, and the window unmapped (hidden). The popup is opened by
+# lets it settle, and reports the share of one core its process used (every thread's time on a
+# CPU in nanoseconds, from /proc/PID/task/*/schedstat: bench/support/thread_cpu.py) and its main
+# thread's alone over a fixed wall time, for three cases: the idle world, the world with the
+# settings popup open, and the window unmapped (hidden). The popup is opened by
 # a script, and a scripted run steps every frame (it never idles), so that case shows the
 # loop at its frame rate; the other two show the idle loop. The world plays its music, whose
-# mixing thread is part of every figure.
+# mixing thread is part of every figure. The breakdown by thread goes to stderr.
 #
 #   bench/idle_cpu.sh [build/bin/tavotown]
 #   DISPLAY_NUMBER=91 SETTLE_S=8 MEASURE_S=10 bench/idle_cpu.sh
@@ -37,15 +38,7 @@ if ! xdpyinfo >/dev/null 2>&1 && ! xdotool getmouselocation >/dev/null 2>&1; the
     sleep 1
 fi
 
-# Clock ticks (user + system) the process has used so far: fields 14 and 15 of its stat line,
-# counted after the command name, which may hold spaces.
-cpu_ticks() {
-    local stat
-    stat=$(<"/proc/$1/stat")
-    stat=${stat##*) }
-    set -- $stat
-    echo $((${12} + ${13}))
-}
+THREAD_CPU="$(dirname "$0")/support/thread_cpu.py"
 
 # start_game NAME [SCRIPT_TEXT]: starts the game with its own data folder.
 start_game() {
@@ -64,15 +57,12 @@ stop_game() {
     game_pid=""
 }
 
-# measure NAME: the share of one core used over MEASURE_S seconds, in percent.
+# measure NAME: the shares of one core used over MEASURE_S seconds, in percent.
 measure() {
-    local tick before after
-    tick=$(getconf CLK_TCK)
-    before=$(cpu_ticks "$game_pid")
-    sleep "$MEASURE_S"
-    after=$(cpu_ticks "$game_pid")
-    awk -v n="$1" -v d=$((after - before)) -v t="$tick" -v s="$MEASURE_S" \
-        'BEGIN { printf "%-16s %6.1f %% of a core\n", n, 100.0 * d / t / s }'
+    local name=$1 shares
+    shares=$(python3 "$THREAD_CPU" "$MEASURE_S" "$game_pid")
+    set -- $shares
+    printf '%-16s %8.3f %% of a core, main thread %8.3f %%\n' "$name" "$1" "$2"
 }
 
 run_case() {

@@ -10,6 +10,7 @@
 #
 #   bench/process_figures.sh [build/bin]
 #   RUNS=5 MEASURE_S=30 SKIP_WINDOW=1 bench/process_figures.sh
+#   ONLY=P9 bench/process_figures.sh     # only these figures (a list: ONLY=P3,P9)
 set -euo pipefail
 BIN=${1:-build/bin}
 RUNS=${RUNS:-5}
@@ -23,7 +24,7 @@ work=$(mktemp -d)
 xvfb_pid=""
 bg_pid=""
 cleanup() {
-    [[ -n "$bg_pid" ]] && kill "$bg_pid" 2>/dev/null || true
+    [[ -n "$bg_pid" ]] && kill $bg_pid 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -116,46 +117,52 @@ start_rows() {  # start_rows WHERE AIM OURS FLOOR_SECONDS
         "$3" "$floor" ms "$aim"
 }
 
+wanted() { [[ -z "${ONLY:-}" || ",$ONLY," == *",$1,"* ]]; }
+
 # P3 headless.
-ours=$(SDL_VIDEODRIVER=offscreen start_figures "$GAME" --headless --size 1280x720 \
-    --script "$work/to_world.script" --data-dir "$work/data")
-floor=$(SDL_VIDEODRIVER=offscreen best_of "$BARE" start 1280 720)
-start_rows headless "<= 1.5x" "$ours" "$floor"
+if wanted P3; then
+    ours=$(SDL_VIDEODRIVER=offscreen start_figures "$GAME" --headless --size 1280x720 \
+        --script "$work/to_world.script" --data-dir "$work/data")
+    floor=$(SDL_VIDEODRIVER=offscreen best_of "$BARE" start 1280 720)
+    start_rows headless "<= 1.5x" "$ours" "$floor"
+fi
 
-# P6 frames: peak RSS of 10,000 headless frames against 600.
-rm -rf "$work/data"
-short=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 600 --data-dir "$work/data")
-rm -rf "$work/data"
-long=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 10000 --data-dir "$work/data")
-figure "P6 peak RSS after 10000 headless frames vs after 600" \
-    "$(awk -v k="$long" 'BEGIN { print k / 1024 }')" "$(awk -v k="$short" 'BEGIN { print k / 1024 }')" MB "<= 1.1x"
-
-# P6 town walks: the arrows through all 20 towns, world_001 to world_020 (the first walk) and
-# back (the second); each run quits where its walk ends.
-walk_script() {  # walk_script WALKS: the script of the first town and then WALKS walks
-    printf 'wait-until-object btn_next_town 600\nwait-until-idle\n'
-    local w i arrow
-    for ((w = 1; w <= $1; ++w)); do
-        arrow=btn_next_town
-        ((w % 2 == 0)) && arrow=btn_prev_town
-        for ((i = 0; i < 19; ++i)); do printf 'tap-object %s\nwait-until-idle\n' "$arrow"; done
-    done
-    printf 'quit\n'
-}
-walk_kb() {  # walk_kb WALKS: peak RSS in KB of a first run that walks WALKS times
-    walk_script "$1" >"$work/walk.script"
+if wanted P6; then
+    # P6 frames: peak RSS of 10,000 headless frames against 600.
     rm -rf "$work/data"
-    SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --script "$work/walk.script" \
-        --data-dir "$work/data"
-}
-town=$(walk_kb 0)
-walk1=$(walk_kb 1)
-walk2=$(walk_kb 2)
-mb() { awk -v k="$1" 'BEGIN { print k == "fail" ? "fail" : k / 1024 }'; }
-figure "P6 peak RSS after two walks through the 20 towns vs after the first walk" \
-    "$(mb "$walk2")" "$(mb "$walk1")" MB "<= 1.1x"
-figure "P6 peak RSS after the first walk through the 20 towns vs after the first town" \
-    "$(mb "$walk1")" "$(mb "$town")" MB "none set (a switch holds both towns for a moment)"
+    short=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 600 --data-dir "$work/data")
+    rm -rf "$work/data"
+    long=$(SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --frames 10000 --data-dir "$work/data")
+    figure "P6 peak RSS after 10000 headless frames vs after 600" \
+        "$(awk -v k="$long" 'BEGIN { print k / 1024 }')" "$(awk -v k="$short" 'BEGIN { print k / 1024 }')" MB "<= 1.1x"
+
+    # P6 town walks: the arrows through all 20 towns, world_001 to world_020 (the first walk) and
+    # back (the second); each run quits where its walk ends.
+    walk_script() {  # walk_script WALKS: the script of the first town and then WALKS walks
+        printf 'wait-until-object btn_next_town 600\nwait-until-idle\n'
+        local w i arrow
+        for ((w = 1; w <= $1; ++w)); do
+            arrow=btn_next_town
+            ((w % 2 == 0)) && arrow=btn_prev_town
+            for ((i = 0; i < 19; ++i)); do printf 'tap-object %s\nwait-until-idle\n' "$arrow"; done
+        done
+        printf 'quit\n'
+    }
+    walk_kb() {  # walk_kb WALKS: peak RSS in KB of a first run that walks WALKS times
+        walk_script "$1" >"$work/walk.script"
+        rm -rf "$work/data"
+        SDL_VIDEODRIVER=offscreen peak_kb "$GAME" --headless --size 1280x720 --script "$work/walk.script" \
+            --data-dir "$work/data"
+    }
+    town=$(walk_kb 0)
+    walk1=$(walk_kb 1)
+    walk2=$(walk_kb 2)
+    mb() { awk -v k="$1" 'BEGIN { print k == "fail" ? "fail" : k / 1024 }'; }
+    figure "P6 peak RSS after two walks through the 20 towns vs after the first walk" \
+        "$(mb "$walk2")" "$(mb "$walk1")" MB "<= 1.1x"
+    figure "P6 peak RSS after the first walk through the 20 towns vs after the first town" \
+        "$(mb "$walk1")" "$(mb "$town")" MB "none set (a switch holds both towns for a moment)"
+fi
 
 # In a window: an X display, or Xvfb when none answers.
 [[ -n "${SKIP_WINDOW:-}" ]] && exit 0
@@ -168,45 +175,43 @@ if [[ -z "${DISPLAY:-}" ]] || ! xdpyinfo >/dev/null 2>&1; then
 fi
 unset SDL_VIDEODRIVER
 
-ours=$(start_figures "$GAME" --size 1280x720 --script "$work/to_world.script" --data-dir "$work/data")
-floor=$(best_of "$BARE" start 1280 720)
-start_rows "in a window (Xvfb)" "<= 2x" "$ours" "$floor"
+if wanted P3; then
+    ours=$(start_figures "$GAME" --size 1280x720 --script "$work/to_world.script" --data-dir "$work/data")
+    floor=$(best_of "$BARE" start 1280 720)
+    start_rows "in a window (Xvfb)" "<= 2x" "$ours" "$floor"
+fi
 
-# P9: share of a core over MEASURE_S seconds once settled (user + system ticks of /proc/PID/stat,
-# and of the main thread alone, /proc/PID/task/PID/stat: the loop without the music stream's
-# mixing thread). A tick is 1/CLK_TCK s, so MEASURE_S=30 reads tenths of a per cent finer.
-cpu_ticks() {  # cpu_ticks STAT_FILE
-    local stat
-    stat=$(<"$1")
-    stat=${stat##*) }
-    set -- $stat
-    echo $((${12} + ${13}))
-}
-core_share() {  # core_share CMD...: "process main_thread" in percent of one core, or fail
-    "$@" >/dev/null 2>&1 &
-    bg_pid=$!
+# P9: share of a core over MEASURE_S seconds once settled, the game and the bare window side by
+# side in one window of time: every thread's time on a CPU in nanoseconds (thread_cpu.py, from
+# /proc/PID/task/*/schedstat), and the main thread's alone (the loop, without the music's mixing
+# thread). The per-thread breakdown goes to stderr.
+THREAD_CPU="$(dirname "$0")/support/thread_cpu.py"
+idle_shares() {  # idle_shares: "game_process game_main bare_process bare_main" in percent, or fail
+    local game bare shares
+    "$GAME" --size 1280x720 --data-dir "$work/data" >/dev/null 2>&1 &
+    game=$!
+    bg_pid=$game
+    "$BARE" idle 1280 720 $((SETTLE_S + MEASURE_S + 5)) >/dev/null 2>&1 &
+    bare=$!
+    bg_pid="$game $bare"
     sleep "$SETTLE_S"
-    if ! kill -0 "$bg_pid" 2>/dev/null; then echo fail; bg_pid=""; return; fi
-    local before after main_before main_after
-    before=$(cpu_ticks "/proc/$bg_pid/stat")
-    main_before=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
-    sleep "$MEASURE_S"
-    after=$(cpu_ticks "/proc/$bg_pid/stat")
-    main_after=$(cpu_ticks "/proc/$bg_pid/task/$bg_pid/stat")
-    kill "$bg_pid" 2>/dev/null || true
-    wait "$bg_pid" 2>/dev/null || true
+    if kill -0 "$game" 2>/dev/null && kill -0 "$bare" 2>/dev/null; then
+        shares=$(python3 "$THREAD_CPU" "$MEASURE_S" "$game" "$bare" | tr '\n' ' ')
+    fi
+    kill "$game" "$bare" 2>/dev/null || true
+    wait "$game" "$bare" 2>/dev/null || true
     bg_pid=""
-    awk -v d=$((after - before)) -v m=$((main_after - main_before)) -v t="$(getconf CLK_TCK)" \
-        -v s="$MEASURE_S" 'BEGIN { print 100.0 * d / t / s, 100.0 * m / t / s }'
+    [[ -z "${shares:-}" || "$shares" == *fail* ]] && { echo fail; return; }
+    echo "$shares"
 }
+wanted P9 || exit 0
 rm -rf "$work/data"
-ours=$(core_share "$GAME" --size 1280x720 --data-dir "$work/data")
-floor=$(core_share "$BARE" idle 1280 720 $((SETTLE_S + MEASURE_S + 5)))
-if [[ "$ours" == fail || "$floor" == fail ]]; then
+shares=$(idle_shares)
+if [[ "$shares" == fail ]]; then
     echo "figure | P9 idle world in a window (Xvfb) | failed | | |"
     exit 0
 fi
-set -- $ours $floor
+set -- $shares
 figure "P9 idle world in a window (Xvfb), the music playing, vs a window clearing once a second" \
     "$1" "$3" "% of a core" "<= 1.5x"
 figure "P9 idle world in a window (Xvfb), its main thread (the loop), vs the same of the bare window" \

@@ -23,6 +23,13 @@ namespace engine {
 class SdlMixerBackend : public AudioBackend {
 public:
     static constexpr int kChannels = 16;
+    // The device runs at the rate the game's sounds are made at (tools/assetgen), so the music
+    // stream is mixed as it is read: at 44.1 kHz every callback resampled it, which was most of
+    // what an idle window cost. 512 frames keep the buffer, and so an effect's delay, at 23 ms,
+    // as 1024 frames at 44.1 kHz did. A device that cannot take the rate gets its own, and
+    // SDL_mixer converts.
+    static constexpr int kDeviceRate = 22050;
+    static constexpr int kDeviceFrames = 512;
 
     // Opens the default device; none (with SDL's reason in `why`) when there is none.
     static std::unique_ptr<SdlMixerBackend> Open(std::string* why);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/service.h"
+#include "platform/render/batch_window.h"
 #include "platform/render/color.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gui_overlay.h"
@@ -130,8 +131,9 @@ public:
     void ReadAfterCameraPass(const Camera& camera, const RectInt& area, PassPixels done);
 
     // --- For the draw context and textures ----------------------------------------------
-    // Consecutive quads of one texture (an atlas page) share one SDL call, whatever their tint
-    // (a vertex colour) or clip.
+    // Quads of one texture (an atlas page) share one SDL call, whatever their tint (a vertex
+    // colour) or clip: consecutive ones, and ones that join an earlier batch of their texture
+    // past later batches they lie clear of (BatchWindow), so the picture stays the same.
     void SubmitQuad(const Texture* texture, const float xy[8], const Vec2 uv[4], Color tint);
     // Later quads are cut to `clip` (target pixels, top-left origin) as they are submitted.
     void SetClip(const RectInt& clip);
@@ -244,30 +246,11 @@ private:
     std::atomic<bool> redrawRequested_{true};
     bool watchingEvents_ = false;
 
-    void OpenBatch(SDL_Texture* texture, std::uint64_t serial);
-    // Sends the open batch to the list; the later batch, if any, becomes the open one.
-    void FlushEarlier();
-    void EmitOpenBatch();
-    // A batch begun after the open one, of another texture, kept aside while quads of the
-    // open batch's texture that lie clear of it may still join the open batch.
-    struct LaterBatch {
-        bool open = false;
-        SDL_Texture* texture = nullptr;
-        std::uint64_t serial = 0;
-        std::vector<float> xy, uv;
-        std::vector<Color32> colors;
-        std::vector<int> indices;              // from its own first vertex
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // bounds of its quads, target pixels
-        void Open(SDL_Texture* t, std::uint64_t s);
-    };
-    LaterBatch later_;
-
-    // The open batch, and SDL's state as the executed commands left it.
-    bool batchOpen_ = false;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::uint64_t batchSerial_ = 0;
-    size_t batchFirstVertex_ = 0;
-    size_t batchFirstIndex_ = 0;
+    // Quads not yet in the list, in the last few batches, which later quads may still join.
+    BatchWindow batches_;
+    // Sends the oldest open batch to the list.
+    void EmitOldestBatch();
+    // SDL's state as the executed commands left it.
     SDL_Texture* sdlTarget_ = nullptr;
     bool sdlTargetFailed_ = false;  // draws go nowhere until the next target
     bool sdlClipped_ = false;

@@ -1,5 +1,5 @@
-// Recording: quads into batches, clip rectangles, clears and target binding, as draw
-// commands of the frame (or, outside a frame, of a list sent to SDL at once).
+// Recording: quads into batches (BatchWindow), clip rectangles, clears and target binding, as
+// draw commands of the frame (or, outside a frame, of a list sent to SDL at once).
 #include <algorithm>
 
 #include "platform/render/render_texture.h"
@@ -87,114 +87,43 @@ void Renderer::SubmitQuad(const Texture* texture, const float xy[8], const Vec2 
     }
 
     const std::uint64_t serial = texture ? texture->gpuSerial() : 0;
-    float bx0 = corners[0].x, bx1 = corners[0].x, by0 = corners[0].y, by1 = corners[0].y;
+    BatchWindow::Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (int i = 1; i < count; ++i) {
-        bx0 = std::min(bx0, corners[i].x), bx1 = std::max(bx1, corners[i].x);
-        by0 = std::min(by0, corners[i].y), by1 = std::max(by1, corners[i].y);
+        box.x0 = std::min(box.x0, corners[i].x), box.x1 = std::max(box.x1, corners[i].x);
+        box.y0 = std::min(box.y0, corners[i].y), box.y1 = std::max(box.y1, corners[i].y);
     }
-    const bool ofOpen = batchOpen_ && sdl == batchTexture_ && serial == batchSerial_;
-    const bool ofLater = later_.open && sdl == later_.texture && serial == later_.serial;
-    // A quad of the earlier batch's texture may join it past the later batch when its bounds
-    // stay clear of everything that batch draws (touching is clear: pixels are covered by
-    // their centres, an edge's by one side only). Drawn earlier, it covers nothing it should
-    // not, so a list of items alternating two pages stays two calls.
-    const bool clearOfLater =
-        bx1 <= later_.x0 || bx0 >= later_.x1 || by1 <= later_.y0 || by0 >= later_.y1;
-    bool toLater = false;
-    if (!batchOpen_) {
-        OpenBatch(sdl, serial);
-    } else if (!later_.open) {
-        if (!ofOpen) {
-            later_.Open(sdl, serial);
-            toLater = true;
-        }
-    } else if (ofLater) {
-        toLater = true;
-    } else if (!(ofOpen && clearOfLater)) {
-        FlushEarlier();
-        if (!(batchTexture_ == sdl && batchSerial_ == serial)) {
-            later_.Open(sdl, serial);
-            toLater = true;
-        }
+    int join = batches_.Find(sdl, serial, box);
+    if (join < 0) {
+        if (batches_.full()) EmitOldestBatch();
+        join = batches_.Open(sdl, serial);
     }
-
-    std::vector<float>& xyOut = toLater ? later_.xy : out_->xy;
-    std::vector<float>& uvOut = toLater ? later_.uv : out_->uv;
-    std::vector<Color32>& colorsOut = toLater ? later_.colors : out_->colors;
-    std::vector<int>& indicesOut = toLater ? later_.indices : out_->indices;
-    const int base = int(xyOut.size() / 2 - (toLater ? 0 : batchFirstVertex_));
-    if (toLater) {
-        later_.x0 = std::min(later_.x0, bx0), later_.x1 = std::max(later_.x1, bx1);
-        later_.y0 = std::min(later_.y0, by0), later_.y1 = std::max(later_.y1, by1);
-    }
+    BatchWindow::Batch& batch = batches_.at(join);
+    batch.Cover(box);
+    const int base = batch.vertexCount();
     const Color32 c = ToColor32(tint);
     // SDL refuses a whole batch when one coordinate strays outside 0..1, and tiling sums can
     // land a hair past the edge: clamp here, where every quad passes.
     for (int i = 0; i < count; ++i) {
-        xyOut.push_back(corners[i].x);
-        xyOut.push_back(corners[i].y);
-        uvOut.push_back(std::clamp(corners[i].u, 0.0f, 1.0f));
-        uvOut.push_back(std::clamp(corners[i].v, 0.0f, 1.0f));
-        colorsOut.push_back(c);
+        batch.xy.push_back(corners[i].x);
+        batch.xy.push_back(corners[i].y);
+        batch.uv.push_back(std::clamp(corners[i].u, 0.0f, 1.0f));
+        batch.uv.push_back(std::clamp(corners[i].v, 0.0f, 1.0f));
+        batch.colors.push_back(c);
     }
     // A fan over the convex corners: two triangles for a whole quad.
     for (int i = 1; i + 1 < count; ++i) {
         const int tri[3] = {base, base + i, base + i + 1};
-        indicesOut.insert(indicesOut.end(), tri, tri + 3);
+        batch.indices.insert(batch.indices.end(), tri, tri + 3);
     }
 }
 
-void Renderer::LaterBatch::Open(SDL_Texture* t, std::uint64_t s) {
-    open = true;
-    texture = t;
-    serial = s;
-    xy.clear();
-    uv.clear();
-    colors.clear();
-    indices.clear();
-    x0 = y0 = 1e30f;
-    x1 = y1 = -1e30f;
-}
-
-void Renderer::OpenBatch(SDL_Texture* texture, std::uint64_t serial) {
-    batchOpen_ = true;
-    batchTexture_ = texture;
-    batchSerial_ = serial;
-    batchFirstVertex_ = out_->xy.size() / 2;
-    batchFirstIndex_ = out_->indices.size();
-}
-
-void Renderer::FlushEarlier() {
-    EmitOpenBatch();
-    if (!later_.open) return;
-    // The later batch becomes the open one, its vertices now in the list.
-    later_.open = false;
-    DrawList& out = *out_;
-    OpenBatch(later_.texture, later_.serial);
-    out.xy.insert(out.xy.end(), later_.xy.begin(), later_.xy.end());
-    out.uv.insert(out.uv.end(), later_.uv.begin(), later_.uv.end());
-    out.colors.insert(out.colors.end(), later_.colors.begin(), later_.colors.end());
-    out.indices.insert(out.indices.end(), later_.indices.begin(), later_.indices.end());
-}
-
-void Renderer::EmitOpenBatch() {
-    if (!batchOpen_) return;
-    batchOpen_ = false;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Geometry;
-    c.texture = batchTexture_;
-    c.textureSerial = batchSerial_;
-    c.firstVertex = int(batchFirstVertex_);
-    c.vertexCount = int(out_->xy.size() / 2 - batchFirstVertex_);
-    c.firstIndex = int(batchFirstIndex_);
-    c.indexCount = int(out_->indices.size() - batchFirstIndex_);
-    batchTexture_ = nullptr;
+void Renderer::EmitOldestBatch() {
+    const DrawCommand c = batches_.TakeOldest(*out_);
     if (c.vertexCount > 0) Emit(c);
 }
 
 void Renderer::Flush() {
-    FlushEarlier();
-    EmitOpenBatch();
+    while (!batches_.empty()) EmitOldestBatch();
 }
 
 void Renderer::Emit(const DrawCommand& command) {

@@ -155,7 +155,7 @@ bool Renderer::Init(const std::string& title, int width, int height, bool resiza
 Renderer::~Renderer() {
     if (watchingEvents_) SDL_DelEventWatch(&Renderer::WatchWindowEvents, this);
     // Every GPU copy goes before the renderer that made it; nothing recorded is sent now.
-    batchOpen_ = false;
+    batches_.Drop();
     recording_ = false;
     framePending_ = false;
     auto textures = std::move(textures_);

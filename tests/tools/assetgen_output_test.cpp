@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/audio/sdl_mixer_backend.h"
 #include "tests/tools/assetgen_support.h"
 
 namespace assetgen_test {
@@ -73,6 +74,8 @@ TEST_F(AssetgenOutput, EverySoundDecodesWithinItsDurationBounds) {
         ASSERT_FALSE(wav.samples.empty());
         EXPECT_EQ(wav.bitsPerSample, 16);
         EXPECT_GE(wav.sampleRate, 22050);
+        // The audio device opens at this rate, so the music is mixed without resampling.
+        EXPECT_EQ(wav.sampleRate, engine::SdlMixerBackend::kDeviceRate);
         float peak = 0;
         for (float s : wav.samples) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.2f) << "too quiet to hear";

@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Render, Batching,
                                            BatchCase{"alternating_stacked", 10, 2, true, 10},
                                            // Apart, each texture's quads draw together.
                                            BatchCase{"alternating_apart", 10, 2, false, 2},
-                                           BatchCase{"three_apart", 12, 3, false,
-                                                     12},  // one batch looked back past
+                                           // Each looks back past the other two.
+                                           BatchCase{"three_apart", 12, 3, false, 3},
                                            BatchCase{"single", 1, 1, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -271,6 +271,122 @@ TEST_F(RenderFixture, AQuadJoinsAnEarlierBatchOnlyWhenClearOfTheLaterOne) {
     EXPECT_TRUE(Near(At(*frame, 15, -5), kRed));
     EXPECT_TRUE(Near(At(*frame, -35, -5), kRed));
 }
+
+// Quads of a few translucent textures, drawn batched and then one call a quad (the batch
+// sent after each): the two pictures match to the pixel, so no quad ever joined a batch past one
+// it overlaps. `calls` is the batched frame's count (-1: not fixed by the case).
+struct LookBackQuad {
+    int texture;
+    float x0, y0, x1, y1;
+};
+
+struct LookBackCase {
+    const char* name;
+    std::vector<LookBackQuad> quads;
+    int calls;
+};
+
+void PrintTo(const LookBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A row of list items, each a card, a picture inside it and a badge over the picture's corner,
+// the three from textures 0, 1 and 2, as a scrolling strip of stickers draws them.
+std::vector<LookBackQuad> ItemRow(int items) {
+    std::vector<LookBackQuad> quads;
+    for (int i = 0; i < items; ++i) {
+        const float x = -48.0f + float(i) * 12;
+        quads.push_back({0, x, -10, x + 10, 10});
+        quads.push_back({1, x + 1, -8, x + 9, 8});
+        quads.push_back({2, x + 6, 5, x + 10, 9});
+    }
+    return quads;
+}
+
+// Quads scattered on a half-pixel grid over the whole screen, sizes and textures mixed, so many
+// overlap and many only touch (a pixel whose centre is on a shared edge is one quad's).
+std::vector<LookBackQuad> Scattered(int count, unsigned seed) {
+    std::vector<LookBackQuad> quads;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float x = float(int(seed >> 8) % 180 - 100) * 0.5f;
+        const float y = float(int(seed >> 16) % 180 - 100) * 0.5f;
+        const float w = float(2 + int(seed >> 4) % 30) * 0.5f;
+        const float h = float(2 + int(seed >> 12) % 30) * 0.5f;
+        quads.push_back({int(seed >> 24) % 4, x, y, x + w, y + h});
+    }
+    return quads;
+}
+
+class BatchLookBack : public RenderFixture, public ::testing::WithParamInterface<LookBackCase> {};
+
+TEST_P(BatchLookBack, DrawsWhatOneCallAQuadDraws) {
+    const LookBackCase& c = GetParam();
+    AddCamera();
+    const Color32 colours[4] = {
+        {230, 40, 40, 170}, {40, 200, 60, 150}, {50, 80, 230, 190}, {240, 220, 30, 140}};
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (const Color32& colour : colours) textures.push_back(SolidTexture(4, 4, colour));
+    for (auto& t : textures) ASSERT_NE(t->sdlTextureFor(*renderer), nullptr);
+    bool oneCallAQuad = true;
+    AddPainter([&](RenderContext& ctx) {
+        for (const LookBackQuad& q : c.quads) {
+            Vec3 corners[4];
+            Corners(corners, q.x0, q.y0, q.x1, q.y1);
+            ctx.DrawQuad(textures[q.texture].get(), corners, kFullUv, Color::white);
+            if (oneCallAQuad) renderer->Flush();
+        }
+    });
+    auto reference = Frame();
+    ASSERT_EQ(renderer->stats().geometryCalls, int(c.quads.size()));
+    oneCallAQuad = false;
+    renderer->RequestRedraw();
+    auto batched = Frame();
+    if (c.calls >= 0) {
+        EXPECT_EQ(renderer->stats().geometryCalls, c.calls);
+    } else {
+        EXPECT_LT(renderer->stats().geometryCalls, int(c.quads.size())) << "some quads joined";
+    }
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (!(batched->GetPixel32(x, y) == reference->GetPixel32(x, y))) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels that differ from the unbatched picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, BatchLookBack,
+    ::testing::Values(
+        // The third quad covers the second: it is drawn after it, in a batch of its own.
+        LookBackCase{"over_the_later_batch",
+                     {{0, -40, -10, -20, 10}, {1, -30, -10, -10, 10}, {0, -15, -5, 0, 5}},
+                     3},
+        // Clear of both later batches: it joins the first.
+        LookBackCase{
+            "clear_of_every_later_batch",
+            {{0, -40, -10, -30, 0}, {1, -20, -10, -10, 0}, {2, 0, -10, 10, 0}, {0, 20, -10, 30, 0}},
+            3},
+        // Clear of the second batch but over the third, the newest: no joining past it.
+        LookBackCase{
+            "over_the_newest_only",
+            {{0, -40, -10, -30, 0}, {1, -20, -10, -10, 0}, {2, 0, -10, 10, 0}, {0, 5, -5, 15, 5}},
+            4},
+        // It reaches the second batch of its texture but not the first, behind an overlap.
+        LookBackCase{"stops_at_the_first_overlap",
+                     {{0, -40, -10, -30, 0},
+                      {1, -35, -5, -20, 5},
+                      {0, -25, -10, -15, 0},
+                      {2, 10, 10, 20, 20},
+                      {0, -24, -2, -12, 8}},
+                     4},
+        // Cards join cards past the pictures and badges of earlier items: three calls.
+        LookBackCase{"a_row_of_items", ItemRow(8), 3},
+        LookBackCase{"scattered_a", Scattered(80, 1), -1},
+        LookBackCase{"scattered_b", Scattered(80, 7), -1},
+        LookBackCase{"scattered_c", Scattered(200, 42), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderFixture, AClipCutsItsQuadsWithoutBreakingTheBatch) {
     AddCamera();
