@@ -23,10 +23,15 @@ bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std
     RgbaImage image;
     if (!DecodePng(files.bytes, image, error)) return false;
     out = Texture2D::FromImage(image);
-    if (!out) error = "image has no pixels";
-    // Loaded pictures keep only their alpha once uploaded: worked out here, off the frame.
-    if (out) out->PrepareAlphaMask();
-    return out != nullptr;
+    if (!out) {
+        error = "image has no pixels";
+        return false;
+    }
+    // Loaded pictures keep only their alpha once uploaded (worked out here, off the frame),
+    // also when their last band of rows goes up before Finish.
+    out->SetReadable(false);
+    out->PrepareAlphaMask();
+    return true;
 }
 
 // What finishing the load sends to the GPU, for the catalogue's per-frame budget.
@@ -60,6 +65,14 @@ void UploadIfRendering(const Texture2D& texture) {
     if (Renderer* renderer = Renderer::Current()) texture.sdlTextureFor(*renderer);
 }
 
+// Main thread, before Finish: the next band of the picture's rows to the GPU. Without a
+// renderer there is nothing to send (the first draw makes the copy).
+bool SendRowsAhead(const Texture2D* texture, std::size_t budget, std::size_t& sent) {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer || !texture) return true;
+    return texture->UploadPart(*renderer, budget, sent);
+}
+
 class Texture2DLoader : public AssetLoader {
 public:
     std::string kindName() const override { return "texture"; }
@@ -78,6 +91,11 @@ public:
         DropPixelsAfterUpload(*texture, catalogue.folder() / (path + ".png"));
         UploadIfRendering(*texture);
         return texture;
+    }
+    bool SendsInParts() const override { return true; }
+    bool SendPart(Decoded& decoded, std::size_t budget, std::size_t& sent) const override {
+        auto& texture = static_cast<DecodedValue<std::shared_ptr<Texture2D>>&>(decoded).value;
+        return SendRowsAhead(texture.get(), budget, sent);
     }
 };
 
@@ -154,6 +172,12 @@ public:
         return Sprite::Create(texture, SpriteRect(s, *texture), {s.pivotX, s.pivotY},
                               s.pixelsPerUnit,
                               SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
+    }
+    bool SendsInParts() const override { return true; }
+    bool SendPart(Decoded& decoded, std::size_t budget, std::size_t& sent) const override {
+        // A sprite cut from a page has no pixels of its own: its page was sent as a texture.
+        return SendRowsAhead(static_cast<DecodedValue<DecodedSprite>&>(decoded).value.texture.get(),
+                             budget, sent);
     }
 };
 

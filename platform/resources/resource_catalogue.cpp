@@ -333,20 +333,37 @@ void ResourceCatalogue::ReleaseDependents() {
 
 void ResourceCatalogue::FinishWithinBudget(long long frame) {
     // Finishing makes GPU textures, the one part of a load that must run in the frame: spread
-    // it over frames so that no frame stalls on a whole resource set at once.
+    // it over frames so that no frame stalls on a whole resource set, or one big picture, at
+    // once.
     std::size_t spent = 0;
-    bool first = true;
     while (true) {
         if (arrived_.empty()) ReleaseDependents();
         if (arrived_.empty()) break;
-        const std::size_t cost = arrived_.front().outcome.finishCost;
-        if (!first && spent + cost > finishBudget_) break;
-        first = false;
+        Arrived& front = arrived_.front();
+        if (!SendAhead(front, spent)) break;
+        const std::size_t cost = front.sentAhead ? 0 : front.outcome.finishCost;
+        if (spent > 0 && spent + cost > finishBudget_) break;
         spent += cost;
-        Arrived next = std::move(arrived_.front());
+        Arrived next = std::move(front);
         arrived_.pop_front();
         FinishArrived(std::move(next), frame);
     }
+}
+
+bool ResourceCatalogue::SendAhead(Arrived& arrived, std::size_t& spent) {
+    if (arrived.sentAhead || arrived.outcome.status != LoadOutcome::Status::Decoded ||
+        !arrived.outcome.decoded || arrived.outcome.finishCost == 0) {
+        return true;
+    }
+    auto job = jobs_.find(arrived.id);
+    if (job == jobs_.end() || !job->second.loader->loader->SendsInParts()) return true;
+    // A sync load of the same path got there first: Finish will keep that one.
+    if (cache_.count(job->second.key)) return true;
+    // The first part of a frame always goes (a row at least), so every load moves on.
+    if (spent > 0 && spent >= finishBudget_) return false;
+    const std::size_t left = finishBudget_ > spent ? finishBudget_ - spent : 0;
+    arrived.sentAhead = job->second.loader->loader->SendPart(*arrived.outcome.decoded, left, spent);
+    return arrived.sentAhead;
 }
 
 void ResourceCatalogue::FinishArrived(Arrived arrived, long long frame) {

@@ -66,8 +66,10 @@ public:
         static_assert(std::is_base_of_v<Asset, T>);
         pageKind_ = std::type_index(typeid(T));
     }
-    // How many bytes of GPU uploads async loads may finish in one frame (the first one of a
-    // frame always goes, however large). Cheap kinds (texts, data) count nothing.
+    // How many bytes of GPU uploads async loads may send in one frame. A loader that sends in
+    // parts (a picture, a band of rows at a time) is given what is left of the frame's budget
+    // and goes on in the next frames; the first of any other kind in a frame always goes,
+    // however large. Cheap kinds (texts, data) count nothing.
     void SetFinishBudget(std::size_t bytesPerFrame) { finishBudget_ = bytesPerFrame; }
     std::size_t finishBudget() const { return finishBudget_; }
 
@@ -142,6 +144,7 @@ private:
         std::uint64_t id = 0;
         LoadOutcome outcome;
         std::vector<Key> needs;  // for a data asset: the pictures its Read will take
+        bool sentAhead = false;  // its loader has sent every part: Finish sends nothing big
     };
 
     void AddLoader(std::type_index type, std::unique_ptr<AssetLoader> loader);
@@ -167,6 +170,9 @@ private:
     std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths);
     void ReleaseDependents();
     void FinishWithinBudget(long long frame);
+    // Sends parts of the front result's upload ahead of its Finish within the frame's budget;
+    // false while parts are left for later frames.
+    bool SendAhead(Arrived& arrived, std::size_t& spent);
     void FinishArrived(Arrived arrived, long long frame);
     long long CurrentFrame() const;
 
