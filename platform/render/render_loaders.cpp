@@ -67,10 +67,11 @@ void UploadIfRendering(const Texture2D& texture) {
 
 // Main thread, before Finish: the next band of the picture's rows to the GPU. Without a
 // renderer there is nothing to send (the first draw makes the copy).
-bool SendRowsAhead(const Texture2D* texture, std::size_t budget, std::size_t& sent) {
+bool SendRowsAhead(const Texture2D* texture, std::size_t budget, bool atLeastOne,
+                   std::size_t& sent) {
     Renderer* renderer = Renderer::Current();
     if (!renderer || !texture) return true;
-    return texture->UploadPart(*renderer, budget, sent);
+    return texture->UploadPart(*renderer, budget, atLeastOne, sent);
 }
 
 class Texture2DLoader : public AssetLoader {
@@ -93,9 +94,10 @@ public:
         return texture;
     }
     bool SendsInParts() const override { return true; }
-    bool SendPart(Decoded& decoded, std::size_t budget, std::size_t& sent) const override {
+    bool SendPart(Decoded& decoded, std::size_t budget, bool atLeastOne,
+                  std::size_t& sent) const override {
         auto& texture = static_cast<DecodedValue<std::shared_ptr<Texture2D>>&>(decoded).value;
-        return SendRowsAhead(texture.get(), budget, sent);
+        return SendRowsAhead(texture.get(), budget, atLeastOne, sent);
     }
 };
 
@@ -174,10 +176,11 @@ public:
                               SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
     }
     bool SendsInParts() const override { return true; }
-    bool SendPart(Decoded& decoded, std::size_t budget, std::size_t& sent) const override {
+    bool SendPart(Decoded& decoded, std::size_t budget, bool atLeastOne,
+                  std::size_t& sent) const override {
         // A sprite cut from a page has no pixels of its own: its page was sent as a texture.
         return SendRowsAhead(static_cast<DecodedValue<DecodedSprite>&>(decoded).value.texture.get(),
-                             budget, sent);
+                             budget, atLeastOne, sent);
     }
 };
 

@@ -89,20 +89,35 @@ SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
     return gpu_;
 }
 
-bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, std::size_t& sent) const {
-    if (!EnsureGpu(renderer)) return true;  // nothing to wait for: draws skip it (logged)
-    if (!gpuStale_) return true;
+bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastOne,
+                         std::size_t& sent) const {
+    if (gpu_ && gpuOwner_ != &renderer) ReleaseGpu();  // made by another renderer
+    if (gpu_ && !gpuStale_) return true;
+    std::size_t left = maxBytes;
+    if (!gpu_) {
+        const std::size_t cost = storageCost();
+        if (cost > left && !atLeastOne) return false;
+        if (!EnsureGpu(renderer)) return true;  // nothing to wait for: draws skip it (logged)
+        sent += cost;
+        left = left > cost ? left - cost : 0;
+        atLeastOne = false;
+    }
     if (!uploadsRows()) {
+        // All or nothing: the whole picture counts as rows.
+        if (rowsCost(height_) > left && !atLeastOne) return false;
         sdlTextureFor(renderer);
-        sent += uploadBytes();
+        sent += rowsCost(height_);
         return true;
     }
-    const std::size_t rowBytes = std::size_t(width_) * 4;
-    const int left = height_ - gpuRowsSent_;
-    const int rows = int(std::clamp<std::size_t>(maxBytes / rowBytes, 1, std::size_t(left)));
+    const int remaining = height_ - gpuRowsSent_;
+    int rows = int(std::min<std::size_t>(left / rowsCost(1), std::size_t(remaining)));
+    if (rows == 0) {
+        if (!atLeastOne) return false;
+        rows = 1;
+    }
     renderer.BeforeTextureChange();
     UploadGpuRows(gpu_, gpuRowsSent_, rows);
-    sent += rowBytes * std::size_t(rows);
+    sent += rowsCost(rows);
     gpuRowsSent_ += rows;
     if (gpuRowsSent_ < height_) return false;
     gpuStale_ = false;

@@ -3,6 +3,7 @@
 // refreshed on the main thread only, lazily, the first time a draw needs it; everything else
 // (size, filter, CPU pixels) may be set up anywhere, so the decode worker can build one.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -32,14 +33,23 @@ public:
     // only. Null without a renderer, or when the GPU copy cannot be made (logged once).
     SDL_Texture* sdlTexture() const;
     SDL_Texture* sdlTextureFor(Renderer& renderer) const;
-    // Brings the GPU copy up to date a band of rows at a time, so that a big picture need not
-    // go up in one frame: makes the GPU storage on the first call, then sends rows worth at
-    // most `maxBytes` (at least one row) and adds what it sent to `sent`. True once the GPU copy
-    // is complete, also when there is nothing to send or no GPU copy can be made. A copy still
-    // missing rows is never drawn: sdlTextureFor sends the rest first. Main thread only.
-    bool UploadPart(Renderer& renderer, std::size_t maxBytes, std::size_t& sent) const;
-    // Bytes a complete upload sends (4 per pixel).
-    std::size_t uploadBytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }
+    // Brings the GPU copy up to date in parts, so that a big picture need not go up in one
+    // frame: the first part makes the GPU storage, later ones send bands of rows. Does the
+    // parts that fit in `maxBytes` of cost (several in one call when they fit), adding their
+    // cost to `sent`; with `atLeastOne`, also the next part when even that does not fit. True
+    // once the GPU copy is complete, also when there is nothing to send or no GPU copy can be
+    // made. A copy still missing rows is never drawn: sdlTextureFor sends the rest first.
+    // Main thread only.
+    bool UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastOne,
+                    std::size_t& sent) const;
+    // What the parts cost. Making the storage counts its whole size: Mesa's software GL fills
+    // new storage with zeros, and faulting in that fresh memory is most of what a new texture
+    // costs (measured: 5-8 ms for 2048 x 1024 when the memory is fresh). Rows sent into it
+    // count half their bytes: they cost a fifth to a half as much per byte on this machine.
+    std::size_t storageCost() const { return std::size_t(width_) * std::size_t(height_) * 4; }
+    std::size_t rowsCost(int rows) const {
+        return std::max<std::size_t>(1, std::size_t(width_) * std::size_t(rows) * 2);
+    }
     // True when the GPU copy holds the top row first (render targets, drawn by SDL); CPU
     // textures upload bottom row first and are sampled the other way up.
     bool gpuTopRowFirst() const { return gpuTopRowFirst_; }

@@ -95,9 +95,10 @@ public:
     // (main thread) on later frames until it answers true, and Finish only after that. Nothing
     // made from the decoded value is handed out before Finish, so nothing half sent is seen.
     virtual bool SendsInParts() const { return false; }
-    // Sends the next part, about `budget` bytes (at least a row of pixels), adds the bytes sent
-    // to `sent`, and answers whether everything is sent now.
-    virtual bool SendPart(Decoded& /*decoded*/, std::size_t /*budget*/,
+    // Sends the parts whose cost fits in `budget` (with `atLeastOne`, at least the next one
+    // however large: nothing else went this frame), adds their cost to `sent`, and answers
+    // whether everything is sent now.
+    virtual bool SendPart(Decoded& /*decoded*/, std::size_t /*budget*/, bool /*atLeastOne*/,
                           std::size_t& /*sent*/) const {
         return true;
     }

@@ -359,10 +359,11 @@ bool ResourceCatalogue::SendAhead(Arrived& arrived, std::size_t& spent) {
     if (job == jobs_.end() || !job->second.loader->loader->SendsInParts()) return true;
     // A sync load of the same path got there first: Finish will keep that one.
     if (cache_.count(job->second.key)) return true;
-    // The first part of a frame always goes (a row at least), so every load moves on.
     if (spent > 0 && spent >= finishBudget_) return false;
     const std::size_t left = finishBudget_ > spent ? finishBudget_ - spent : 0;
-    arrived.sentAhead = job->second.loader->loader->SendPart(*arrived.outcome.decoded, left, spent);
+    // The first part of a frame always goes, so every load moves on.
+    arrived.sentAhead =
+        job->second.loader->loader->SendPart(*arrived.outcome.decoded, left, spent == 0, spent);
     return arrived.sentAhead;
 }
 

@@ -116,7 +116,8 @@ TEST_F(RenderLoaders, AsyncSpriteArrivesOnALaterFrameAndDraws) {
 TEST_F(RenderLoaders, AnAsyncPictureGoesUpInBandsOverFramesAndArrivesWhole) {
     Write("ui/big.png", QuadrantTexture(64, 64)->EncodeToPNG());
     Write("ui/big.sprite.json", R"({"ppu": 1})");
-    catalogue->SetFinishBudget(64 * 4 * 16);  // a quarter of its rows a frame
+    // The storage in one frame, then a quarter of the rows a frame.
+    catalogue->SetFinishBudget(Texture2D(64, 64).rowsCost(16));
     const std::size_t before = renderer->gpuTextureCount();
     auto request = catalogue->LoadAsync<Sprite>("ui/big");
     catalogue->WaitForDecodes();
@@ -128,7 +129,7 @@ TEST_F(RenderLoaders, AnAsyncPictureGoesUpInBandsOverFramesAndArrivesWhole) {
         if (!request->isDone() && renderer->gpuTextureCount() > before) sentBeforeDone = true;
     }
     ASSERT_TRUE(request->isDone());
-    EXPECT_EQ(frames, 4) << "one band a frame, the sprite with the last";
+    EXPECT_EQ(frames, 5) << "a part a frame, the sprite with the last";
     EXPECT_TRUE(sentBeforeDone) << "bands went up before the sprite was handed out";
     auto sprite = request->Get<Sprite>();
     ASSERT_NE(sprite, nullptr);

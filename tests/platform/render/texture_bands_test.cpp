@@ -8,7 +8,6 @@ using namespace rendertest;
 namespace texture_bands_test {
 
 constexpr int kW = 60, kH = 45;
-constexpr std::size_t kRowBytes = std::size_t(kW) * 4;
 
 // Every texel different from its neighbours, so a row sent to the wrong place shows.
 std::shared_ptr<Texture2D> Pattern(std::uint8_t salt = 0) {
@@ -24,14 +23,22 @@ std::shared_ptr<Texture2D> Pattern(std::uint8_t salt = 0) {
     return t;
 }
 
-// Calls UploadPart with `budget` until it answers true; how many calls that took. Every call
-// but the last must answer false.
+// What making the storage and sending `rows` rows cost, for a picture of the pattern's size.
+std::size_t StorageCost() {
+    return Pattern()->storageCost();
+}
+std::size_t RowsCost(int rows) {
+    return Pattern()->rowsCost(rows);
+}
+
+// Calls UploadPart with `budget`, as the first upload of a frame each time, until it answers
+// true; how many calls that took.
 int SendInBands(Renderer& renderer, const Texture2D& texture, std::size_t budget,
                 std::size_t& sent) {
     int calls = 0;
     while (calls < 10 * kH) {
         ++calls;
-        if (texture.UploadPart(renderer, budget, sent)) return calls;
+        if (texture.UploadPart(renderer, budget, true, sent)) return calls;
     }
     ADD_FAILURE() << "the upload never completed";
     return calls;
@@ -71,52 +78,65 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
     const auto wholeFrame = Drawn(whole);
     ExpectShows(*wholeFrame, whole->pixels32());
 
+    const std::size_t storage = StorageCost();
     struct Case {
         std::size_t budget;
-        int calls;  // bands it takes
+        int calls;  // parts it takes: the storage, then bands
     };
     const Case cases[] = {
-        {1, kH},                      // less than a row: a row each time
-        {kRowBytes * 7, 7},           // 7 rows, the last band 3
-        {kRowBytes * 9 + 17, 5},      // a part row does not go
-        {kRowBytes * kH, 1},          // exactly the whole picture
-        {kRowBytes * kH * 10, 1},     // more than it
+        {1, 1 + kH},                              // less than a row: a row each time
+        {RowsCost(7), 1 + 7},                     // 7 rows, the last band 3
+        {RowsCost(9) + 17, 1 + 5},                // a part row does not go
+        {storage + RowsCost(kH) - 1, 2},          // all but the last row at once
+        {storage + RowsCost(kH), 1},              // exactly the whole picture
+        {10 * (storage + RowsCost(kH)), 1},       // more than it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.budget);
         auto banded = Pattern();
         std::size_t sent = 0;
         EXPECT_EQ(SendInBands(*renderer, *banded, c.budget, sent), c.calls);
-        EXPECT_EQ(sent, kRowBytes * kH);
+        EXPECT_EQ(sent, storage + RowsCost(kH));
         const auto frame = Drawn(banded);
         EXPECT_EQ(frame->pixels32(), wholeFrame->pixels32());
         // Complete: asking again sends nothing.
         std::size_t again = 0;
-        EXPECT_TRUE(banded->UploadPart(*renderer, 1, again));
+        EXPECT_TRUE(banded->UploadPart(*renderer, 1, true, again));
         EXPECT_EQ(again, 0u);
     }
+
+    // Not the first upload of its frame: a part that does not fit waits, the storage included.
+    auto waiting = Pattern();
+    std::size_t sent = 0;
+    EXPECT_FALSE(waiting->UploadPart(*renderer, storage - 1, false, sent));
+    EXPECT_EQ(sent, 0u);
+    EXPECT_FALSE(waiting->UploadPart(*renderer, storage, false, sent));
+    EXPECT_EQ(sent, storage) << "the storage, and no row";
+    EXPECT_FALSE(waiting->UploadPart(*renderer, RowsCost(1) - 1, false, sent));
+    EXPECT_EQ(sent, storage);
 }
 
 TEST_F(TextureBands, APictureIsNeverDrawnHalfSent) {
     auto texture = Pattern();
     std::size_t sent = 0;
-    ASSERT_FALSE(texture->UploadPart(*renderer, kRowBytes * 10, sent));
-    EXPECT_EQ(sent, kRowBytes * 10);
+    ASSERT_FALSE(texture->UploadPart(*renderer, StorageCost() + RowsCost(10), true, sent));
+    EXPECT_EQ(sent, StorageCost() + RowsCost(10));
     // A draw now finds the rest sent first.
     ExpectShows(*Drawn(texture), texture->pixels32());
     std::size_t more = 0;
-    EXPECT_TRUE(texture->UploadPart(*renderer, kRowBytes, more));
+    EXPECT_TRUE(texture->UploadPart(*renderer, 1, true, more));
     EXPECT_EQ(more, 0u);
 
-    // Pixels changed midway: the rows already sent show old pixels, so the bands start again.
+    // Pixels changed midway: the rows already sent show old pixels, so the bands start again
+    // (on the storage already made).
     auto changed = Pattern();
     sent = 0;
-    ASSERT_FALSE(changed->UploadPart(*renderer, kRowBytes * 20, sent));
+    ASSERT_FALSE(changed->UploadPart(*renderer, StorageCost() + RowsCost(20), true, sent));
     changed->SetPixels32(Pattern(100)->pixels32());
     changed->Apply();
     sent = 0;
-    EXPECT_EQ(SendInBands(*renderer, *changed, kRowBytes * 20, sent), 3);
-    EXPECT_EQ(sent, kRowBytes * kH);
+    EXPECT_EQ(SendInBands(*renderer, *changed, RowsCost(20), sent), 3);
+    EXPECT_EQ(sent, RowsCost(kH));
     ExpectShows(*Drawn(changed), Pattern(100)->pixels32());
 }
 
@@ -130,9 +150,9 @@ TEST_F(TextureBands, ALoadedPictureKeepsItsPixelsUntilItsLastBand) {
     texture->SetReadable(false);  // as the loaders make them
     texture->PrepareAlphaMask();
     std::size_t sent = 0;
-    ASSERT_FALSE(texture->UploadPart(*renderer, kRowBytes * 30, sent));
+    ASSERT_FALSE(texture->UploadPart(*renderer, StorageCost() + RowsCost(30), true, sent));
     EXPECT_TRUE(texture->holdsPixels()) << "the rest of the rows are still to send";
-    ASSERT_TRUE(texture->UploadPart(*renderer, kRowBytes * 30, sent));
+    ASSERT_TRUE(texture->UploadPart(*renderer, RowsCost(30), true, sent));
     EXPECT_FALSE(texture->holdsPixels()) << "freed with the last band";
     EXPECT_EQ(texture->GetAlpha(3, 40), 60);
     EXPECT_EQ(texture->GetAlpha(10, 10), 255);
@@ -144,7 +164,7 @@ TEST_F(TextureBands, ATextureGoneOrReleasedMidwayLeavesNothingBehind) {
     std::size_t sent = 0;
     {
         auto dropped = Pattern();
-        ASSERT_FALSE(dropped->UploadPart(*renderer, kRowBytes * 8, sent));
+        ASSERT_FALSE(dropped->UploadPart(*renderer, StorageCost() + RowsCost(8), true, sent));
         EXPECT_EQ(renderer->gpuTextureCount(), before + 1) << "storage made with the first band";
     }
     EXPECT_EQ(renderer->gpuTextureCount(), before) << "its GPU copy went with it";
@@ -153,12 +173,12 @@ TEST_F(TextureBands, ATextureGoneOrReleasedMidwayLeavesNothingBehind) {
     // again on a new copy, from the first row.
     auto released = Pattern();
     sent = 0;
-    ASSERT_FALSE(released->UploadPart(*renderer, kRowBytes * 20, sent));
+    ASSERT_FALSE(released->UploadPart(*renderer, StorageCost() + RowsCost(20), true, sent));
     released->ReleaseGpu();
     EXPECT_EQ(renderer->gpuTextureCount(), before);
     sent = 0;
-    EXPECT_EQ(SendInBands(*renderer, *released, kRowBytes * 20, sent), 3);
-    EXPECT_EQ(sent, kRowBytes * kH);
+    EXPECT_EQ(SendInBands(*renderer, *released, StorageCost() + RowsCost(20), sent), 2);
+    EXPECT_EQ(sent, StorageCost() + RowsCost(kH)) << "new storage, every row again";
     ExpectShows(*Drawn(released), released->pixels32());
 }
 
