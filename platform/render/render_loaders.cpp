@@ -1,6 +1,5 @@
 #include "platform/render/render_loaders.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,10 +18,25 @@ namespace engine {
 namespace {
 
 // Any thread: pixels only, no GPU.
+// Decodes straight into a texture's pixel order (bottom row first): one copy of the pixels.
+bool DecodeBottomFirst(const Bytes& png, std::vector<Color32>& pixels, int& width, int& height,
+                       std::string& error) {
+    return DecodePngInto(
+        png, true,
+        [&](int w, int h) {
+            width = w;
+            height = h;
+            pixels.resize(size_t(w) * size_t(h));
+            return reinterpret_cast<std::uint8_t*>(pixels.data());
+        },
+        error);
+}
+
 bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std::string& error) {
-    RgbaImage image;
-    if (!DecodePng(files.bytes, image, error)) return false;
-    out = Texture2D::FromImage(image);
+    std::vector<Color32> pixels;
+    int width = 0, height = 0;
+    if (!DecodeBottomFirst(files.bytes, pixels, width, height, error)) return false;
+    out = Texture2D::FromPixels(width, height, std::move(pixels));
     if (!out) {
         error = "image has no pixels";
         return false;
@@ -47,16 +61,9 @@ void DropPixelsAfterUpload(Texture2D& texture, const std::filesystem::path& file
         std::ifstream in(file, std::ios::binary);
         if (!in) return false;
         Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        RgbaImage image;
+        int width = 0, height = 0;
         std::string error;
-        if (!DecodePng(bytes, image, error)) return false;
-        pixels.resize(size_t(image.width) * image.height);
-        const size_t pitch = size_t(image.width) * 4;
-        auto* dst = reinterpret_cast<std::uint8_t*>(pixels.data());
-        for (int y = 0; y < image.height; ++y) {
-            std::memcpy(dst + pitch * y, &image.pixels[pitch * (image.height - 1 - y)], pitch);
-        }
-        return true;
+        return DecodeBottomFirst(bytes, pixels, width, height, error);
     });
 }
 

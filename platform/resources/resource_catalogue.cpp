@@ -187,8 +187,15 @@ std::shared_ptr<ResourceRequest> ResourceCatalogue::LoadAsyncWith(
     const std::uint64_t id = nextJobId_++;
     jobs_.emplace(id, PendingJob{key, entry, {std::move(waiter)}});
     jobByKey_.emplace(key, id);
-    worker_->Push({id, path, entry, kinds_});
+    worker_->Push({id, path, entry, kinds_, FollowEntry(prefetchKind_), FollowEntry(pageKind_)});
     return request;
+}
+
+std::shared_ptr<const LoaderEntry> ResourceCatalogue::FollowEntry(
+    const std::optional<std::type_index>& kind) const {
+    if (!kind) return nullptr;
+    auto it = loaders_.find(*kind);
+    return it == loaders_.end() ? nullptr : it->second;
 }
 
 bool ResourceCatalogue::Exists(const std::string& path) {
@@ -271,19 +278,31 @@ void ResourceCatalogue::OnAdvanceAsync() {
 
 void ResourceCatalogue::ReceiveResults() {
     if (!worker_) return;
+    // In the worker's order: a follow-up's result always comes after the one that named it.
     for (auto& result : worker_->TakeResults()) {
-        auto it = jobs_.find(result.id);
+        auto it = jobs_.end();
+        if (result.id != 0) {
+            it = jobs_.find(result.id);
+        } else if (auto byKey = jobByKey_.find(Key{result.path, result.kind->key});
+                   byKey != jobByKey_.end() && jobs_.at(byKey->second).followUp) {
+            it = jobs_.find(byKey->second);
+            it->second.followUp = false;  // its one result is in
+        }
+        // Else a follow-up nobody waits for (cached meanwhile, or asked for otherwise): dropped.
         if (it == jobs_.end()) continue;
-        Arrived arrived{result.id, std::move(result.outcome), {}};
+        Arrived arrived{it->first, std::move(result.outcome), {}};
         const bool namesPictures = !it->second.prefetch && prefetchKind_ &&
                                    arrived.outcome.status == LoadOutcome::Status::Decoded &&
                                    !arrived.outcome.prefetch.empty();
-        if (namesPictures)
-            arrived.needs = StartPrefetches(*prefetchKind_, arrived.outcome.prefetch);
+        if (namesPictures) {
+            arrived.needs =
+                StartPrefetches(*prefetchKind_, arrived.outcome.prefetch, result.startedPrefetch);
+        }
         // A sprite cut from an atlas page waits for its page, whoever asked for the sprite.
         if (pageKind_ && arrived.outcome.status == LoadOutcome::Status::Decoded &&
             !arrived.outcome.pages.empty()) {
-            for (auto& key : StartPrefetches(*pageKind_, arrived.outcome.pages)) {
+            for (auto& key :
+                 StartPrefetches(*pageKind_, arrived.outcome.pages, result.startedPages)) {
                 arrived.needs.push_back(std::move(key));
             }
         }
@@ -296,7 +315,8 @@ void ResourceCatalogue::ReceiveResults() {
 }
 
 std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
-    std::type_index kind, const std::vector<std::string>& paths) {
+    std::type_index kind, const std::vector<std::string>& paths,
+    const std::vector<std::string>& started) {
     std::vector<Key> needs;
     auto loader = loaders_.find(kind);
     if (loader == loaders_.end()) return needs;
@@ -310,10 +330,12 @@ std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
         const std::uint64_t id = nextJobId_++;
         PendingJob job{key, loader->second, {}};
         job.prefetch = true;
+        job.followUp = std::find(started.begin(), started.end(), path) != started.end();
+        const bool push = !job.followUp;
         jobs_.emplace(id, std::move(job));
         jobByKey_.emplace(key, id);
         // No other kinds: a text that names no picture is just missing, quietly.
-        worker_->Push({id, path, loader->second, noKinds_});
+        if (push) worker_->Push({id, path, loader->second, noKinds_, nullptr, FollowEntry(pageKind_)});
     }
     return needs;
 }

@@ -138,6 +138,7 @@ private:
         std::shared_ptr<const LoaderEntry> loader;
         std::vector<Waiter> waiters;
         bool prefetch = false;  // asked for by a data asset's file, not by the game
+        bool followUp = false;  // the worker started its decode itself: the result comes alone
     };
     // Decoded on the worker, waiting for the main thread to finish it.
     struct Arrived {
@@ -167,7 +168,12 @@ private:
     void FinishJob(PendingJob& job, LoadOutcome outcome, long long frame);
     // Worker results to the finish queue, or to the dependents when they name pictures.
     void ReceiveResults();
-    std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths);
+    // Jobs for the paths not cached or on their way; those in `started` the worker is
+    // decoding already, as follow-ups of the result that named them.
+    std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths,
+                                     const std::vector<std::string>& started);
+    // The loader entry of a kind the worker follows up (null when none is registered).
+    std::shared_ptr<const LoaderEntry> FollowEntry(const std::optional<std::type_index>& kind) const;
     void ReleaseDependents();
     void FinishWithinBudget(long long frame);
     // Sends parts of the front result's upload ahead of its Finish within the frame's budget;
