@@ -174,6 +174,35 @@ TEST_F(DataAssetTest, AsyncSetDecodesItsPicturesOnTheWorkerAndFinishesThemOverFr
     for (auto id : *threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
+TEST_F(DataAssetTest, APictureLoadedWhileItsSetDecodesIsTheOneTheSetGets) {
+    catalogue->PrefetchForDataAssets<TestSprite>();
+    constexpr int kSide = 4;
+    for (int i = 0; i < 3; ++i) {
+        folder.WritePng("album/p" + std::to_string(i) + ".png", kSide, kSide,
+                        Solid(kSide, kSide, std::uint8_t(10 + i), 0, 0, 255));
+    }
+    folder.Write("albums/three.asset.json",
+                 R"({"type": "Album", "pictures": ["album/p0", "album/p1", "album/p2"]})");
+    // Asked for by the game while the worker may be decoding it for the set already.
+    auto request = catalogue->LoadAsync<Album>("albums/three");
+    auto early = catalogue->Load<TestSprite>("album/p1");
+    ASSERT_TRUE(early);
+    for (int i = 0; i < 20 && !request->isDone(); ++i) {
+        catalogue->WaitForDecodes();
+        app.Step();
+    }
+    ASSERT_TRUE(request->isDone());
+    auto album = request->Get<Album>();
+    ASSERT_TRUE(album);
+    ASSERT_EQ(album->pictures.size(), 3u);
+    EXPECT_EQ(album->pictures[1], early) << "one sprite for the path, not a second copy";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(album->pictures[i]) << i;
+        EXPECT_EQ(album->pictures[i]->image.pixels[0], 10 + i) << i;
+    }
+    EXPECT_TRUE(log->lines().empty());
+}
+
 TEST_F(DataAssetTest, SpriteWithoutSettingsTakesTheDefaults) {
     folder.WritePng("ui/plain.png", 2, 2, Solid(2, 2, 1, 1, 1, 1));
     auto sprite = catalogue->Load<TestSprite>("ui/plain");
