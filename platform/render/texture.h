@@ -2,8 +2,8 @@
 // Textures: an image the renderer can draw. The GPU copy (an SDL texture) is made and
 // refreshed on the main thread only, lazily, the first time a draw needs it; everything else
 // (size, filter, CPU pixels) may be set up anywhere, so the decode worker can build one.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 

@@ -48,8 +48,11 @@ void DecodeWorker::Run() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        Result result{job.id, job.path, job.loader,
-                      ReadAndDecode(root_, job.path, *job.loader, *job.kinds), {}, {}};
+        Result result;
+        result.id = job.id;
+        result.path = job.path;
+        result.kind = job.loader;
+        result.outcome = ReadAndDecode(root_, job.path, *job.loader, *job.kinds);
         std::vector<FollowUp> planned = PlanFollowUps(job, result);
         lock.lock();
         --busy_;

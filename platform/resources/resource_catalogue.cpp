@@ -335,7 +335,8 @@ std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
         jobs_.emplace(id, std::move(job));
         jobByKey_.emplace(key, id);
         // No other kinds: a text that names no picture is just missing, quietly.
-        if (push) worker_->Push({id, path, loader->second, noKinds_, nullptr, FollowEntry(pageKind_)});
+        if (push)
+            worker_->Push({id, path, loader->second, noKinds_, nullptr, FollowEntry(pageKind_)});
     }
     return needs;
 }

@@ -173,7 +173,8 @@ private:
     std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths,
                                      const std::vector<std::string>& started);
     // The loader entry of a kind the worker follows up (null when none is registered).
-    std::shared_ptr<const LoaderEntry> FollowEntry(const std::optional<std::type_index>& kind) const;
+    std::shared_ptr<const LoaderEntry> FollowEntry(
+        const std::optional<std::type_index>& kind) const;
     void ReleaseDependents();
     void FinishWithinBudget(long long frame);
     // Sends parts of the front result's upload ahead of its Finish within the frame's budget;

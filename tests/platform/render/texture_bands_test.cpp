@@ -84,12 +84,12 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
         int calls;  // parts it takes: the storage, then bands
     };
     const Case cases[] = {
-        {1, 1 + kH},                              // less than a row: a row each time
-        {RowsCost(7), 1 + 7},                     // 7 rows, the last band 3
-        {RowsCost(9) + 17, 1 + 5},                // a part row does not go
-        {storage + RowsCost(kH) - 1, 2},          // all but the last row at once
-        {storage + RowsCost(kH), 1},              // exactly the whole picture
-        {10 * (storage + RowsCost(kH)), 1},       // more than it
+        {1, 1 + kH},                         // less than a row: a row each time
+        {RowsCost(7), 1 + 7},                // 7 rows, the last band 3
+        {RowsCost(9) + 17, 1 + 5},           // a part row does not go
+        {storage + RowsCost(kH) - 1, 2},     // all but the last row at once
+        {storage + RowsCost(kH), 1},         // exactly the whole picture
+        {10 * (storage + RowsCost(kH)), 1},  // more than it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.budget);
