@@ -96,11 +96,18 @@ std::vector<DecodeWorker::FollowUp> DecodeWorker::PlanFollowUps(const Job& job,
     };
     plan(result.outcome.prefetch, job.prefetch, false);
     plan(result.outcome.pages, job.pages, true);
-    // The biggest pictures first: two threads are done soonest that way.
+    // The biggest pictures first: two threads are done soonest that way. One cheap read goes
+    // ahead of them, as it likely names the set's page, and the rest behind, so that the
+    // other thread starts on the biggest picture at once instead of after every small read.
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& picture : pictures) cheap.push_back(std::move(picture.second));
-    return cheap;
+    std::vector<FollowUp> order;
+    order.reserve(cheap.size() + pictures.size());
+    auto rest = cheap.begin();
+    if (rest != cheap.end()) order.push_back(std::move(*rest++));
+    for (auto& picture : pictures) order.push_back(std::move(picture.second));
+    for (; rest != cheap.end(); ++rest) order.push_back(std::move(*rest));
+    return order;
 }
 
 void DecodeWorker::StartFollowUps(std::vector<FollowUp> planned, Result& result) {
