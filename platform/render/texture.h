@@ -2,7 +2,6 @@
 // Textures: an image the renderer can draw. The GPU copy (an SDL texture) is made and
 // refreshed on the main thread only, lazily, the first time a draw needs it; everything else
 // (size, filter, CPU pixels) may be set up anywhere, so the decode worker can build one.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +47,8 @@ public:
     // count half their bytes: they cost a fifth to a half as much per byte on this machine.
     std::size_t storageCost() const { return std::size_t(width_) * std::size_t(height_) * 4; }
     std::size_t rowsCost(int rows) const {
-        return std::max<std::size_t>(1, std::size_t(width_) * std::size_t(rows) * 2);
+        const std::size_t cost = std::size_t(width_) * std::size_t(rows > 0 ? rows : 0) * 2;
+        return cost > 0 ? cost : 1;
     }
     // True when the GPU copy holds the top row first (render targets, drawn by SDL); CPU
     // textures upload bottom row first and are sampled the other way up.
