@@ -1,6 +1,5 @@
 #include "platform/render/render_loaders.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,14 +18,34 @@ namespace engine {
 namespace {
 
 // Any thread: pixels only, no GPU.
+// Decodes straight into a texture's pixel order (bottom row first): one copy of the pixels.
+bool DecodeBottomFirst(const Bytes& png, std::vector<Color32>& pixels, int& width, int& height,
+                       std::string& error) {
+    return DecodePngInto(
+        png, true,
+        [&](int w, int h) {
+            width = w;
+            height = h;
+            pixels.resize(size_t(w) * size_t(h));
+            return reinterpret_cast<std::uint8_t*>(pixels.data());
+        },
+        error);
+}
+
 bool DecodeTexture(const AssetFiles& files, std::shared_ptr<Texture2D>& out, std::string& error) {
-    RgbaImage image;
-    if (!DecodePng(files.bytes, image, error)) return false;
-    out = Texture2D::FromImage(image);
-    if (!out) error = "image has no pixels";
-    // Loaded pictures keep only their alpha once uploaded: worked out here, off the frame.
-    if (out) out->PrepareAlphaMask();
-    return out != nullptr;
+    std::vector<Color32> pixels;
+    int width = 0, height = 0;
+    if (!DecodeBottomFirst(files.bytes, pixels, width, height, error)) return false;
+    out = Texture2D::FromPixels(width, height, std::move(pixels));
+    if (!out) {
+        error = "image has no pixels";
+        return false;
+    }
+    // Loaded pictures keep only their alpha once uploaded (worked out here, off the frame),
+    // also when their last band of rows goes up before Finish.
+    out->SetReadable(false);
+    out->PrepareAlphaMask();
+    return true;
 }
 
 // What finishing the load sends to the GPU, for the catalogue's per-frame budget.
@@ -42,22 +61,24 @@ void DropPixelsAfterUpload(Texture2D& texture, const std::filesystem::path& file
         std::ifstream in(file, std::ios::binary);
         if (!in) return false;
         Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        RgbaImage image;
+        int width = 0, height = 0;
         std::string error;
-        if (!DecodePng(bytes, image, error)) return false;
-        pixels.resize(size_t(image.width) * image.height);
-        const size_t pitch = size_t(image.width) * 4;
-        auto* dst = reinterpret_cast<std::uint8_t*>(pixels.data());
-        for (int y = 0; y < image.height; ++y) {
-            std::memcpy(dst + pitch * y, &image.pixels[pitch * (image.height - 1 - y)], pitch);
-        }
-        return true;
+        return DecodeBottomFirst(bytes, pixels, width, height, error);
     });
 }
 
 // Main thread: make the GPU copy now, so the first frame that draws it does not stall.
 void UploadIfRendering(const Texture2D& texture) {
     if (Renderer* renderer = Renderer::Current()) texture.sdlTextureFor(*renderer);
+}
+
+// Main thread, before Finish: the next band of the picture's rows to the GPU. Without a
+// renderer there is nothing to send (the first draw makes the copy).
+bool SendRowsAhead(const Texture2D* texture, std::size_t budget, bool atLeastOne,
+                   std::size_t& sent) {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer || !texture) return true;
+    return texture->UploadPart(*renderer, budget, atLeastOne, sent);
 }
 
 class Texture2DLoader : public AssetLoader {
@@ -78,6 +99,12 @@ public:
         DropPixelsAfterUpload(*texture, catalogue.folder() / (path + ".png"));
         UploadIfRendering(*texture);
         return texture;
+    }
+    bool SendsInParts() const override { return true; }
+    bool SendPart(Decoded& decoded, std::size_t budget, bool atLeastOne,
+                  std::size_t& sent) const override {
+        auto& texture = static_cast<DecodedValue<std::shared_ptr<Texture2D>>&>(decoded).value;
+        return SendRowsAhead(texture.get(), budget, atLeastOne, sent);
     }
 };
 
@@ -154,6 +181,13 @@ public:
         return Sprite::Create(texture, SpriteRect(s, *texture), {s.pivotX, s.pivotY},
                               s.pixelsPerUnit,
                               SpriteBorder{s.border[0], s.border[1], s.border[2], s.border[3]});
+    }
+    bool SendsInParts() const override { return true; }
+    bool SendPart(Decoded& decoded, std::size_t budget, bool atLeastOne,
+                  std::size_t& sent) const override {
+        // A sprite cut from a page has no pixels of its own: its page was sent as a texture.
+        return SendRowsAhead(static_cast<DecodedValue<DecodedSprite>&>(decoded).value.texture.get(),
+                             budget, atLeastOne, sent);
     }
 };
 

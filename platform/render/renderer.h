@@ -10,6 +10,7 @@
 // frame uses sends the recorded frame to SDL first, so nobody ever sees a stale picture. A
 // hidden or minimised window records nothing.
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,6 +148,8 @@ public:
     // Textures with a GPU copy made by this renderer; released when it goes away.
     void RegisterTexture(const Texture* texture);
     void UnregisterTexture(const Texture* texture);
+    // How many GPU copies this renderer holds now (tests: nothing is left behind).
+    std::size_t gpuTextureCount() const { return textures_.size(); }
 
     // One renderable found by the frame's scene walk.
     struct Drawable {

@@ -48,35 +48,82 @@ SDL_Texture* Texture::sdlTexture() const {
     return renderer ? sdlTextureFor(*renderer) : nullptr;
 }
 
-SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
+bool Texture::EnsureGpu(Renderer& renderer) const {
     if (gpu_ && gpuOwner_ != &renderer) ReleaseGpu();  // made by another renderer
+    if (gpu_) return true;
+    if (gpuFailed_ || !renderer.sdlRenderer()) return false;
+    // Making a target switches SDL's target for a moment: queued draws go first and the
+    // renderer's clip is set again afterwards.
+    renderer.BeforeTextureChange();
+    gpu_ = CreateGpu(renderer.sdlRenderer());
+    renderer.RestoreTargetState();
     if (!gpu_) {
-        if (gpuFailed_ || !renderer.sdlRenderer()) return nullptr;
-        // Making a target switches SDL's target for a moment: queued draws go first and the
-        // renderer's clip is set again afterwards.
-        renderer.BeforeTextureChange();
-        gpu_ = CreateGpu(renderer.sdlRenderer());
-        renderer.RestoreTargetState();
-        if (!gpu_) {
-            gpuFailed_ = true;
-            LogError(std::string("Cannot make a GPU texture for '") + name() +
-                     "': " + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(gpu_, ToScaleMode(filterMode_));
-        gpuOwner_ = &renderer;
-        renderer.RegisterTexture(this);
-        gpuStale_ = true;
+        gpuFailed_ = true;
+        LogError(std::string("Cannot make a GPU texture for '") + name() + "': " + SDL_GetError());
+        return false;
     }
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, ToScaleMode(filterMode_));
+    gpuOwner_ = &renderer;
+    renderer.RegisterTexture(this);
+    gpuStale_ = true;
+    gpuRowsSent_ = 0;
+    return true;
+}
+
+SDL_Texture* Texture::sdlTextureFor(Renderer& renderer) const {
+    if (!EnsureGpu(renderer)) return nullptr;
     if (gpuStale_) {
         // Draws queued with the old pixels must go out before the pixels change.
         renderer.BeforeTextureChange();
-        UploadGpu(gpu_);
+        // A refresh going up in bands is finished now: nothing half sent is ever drawn.
+        if (gpuRowsSent_ > 0 && uploadsRows()) {
+            UploadGpuRows(gpu_, gpuRowsSent_, height_ - gpuRowsSent_);
+        } else {
+            UploadGpu(gpu_);
+        }
         gpuStale_ = false;
+        gpuRowsSent_ = 0;
         NoteGpuChanged();
     }
     return gpu_;
+}
+
+bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastOne,
+                         std::size_t& sent) const {
+    if (gpu_ && gpuOwner_ != &renderer) ReleaseGpu();  // made by another renderer
+    if (gpu_ && !gpuStale_) return true;
+    std::size_t left = maxBytes;
+    if (!gpu_) {
+        const std::size_t cost = storageCost();
+        if (cost > left && !atLeastOne) return false;
+        if (!EnsureGpu(renderer)) return true;  // nothing to wait for: draws skip it (logged)
+        sent += cost;
+        left = left > cost ? left - cost : 0;
+        atLeastOne = false;
+    }
+    if (!uploadsRows()) {
+        // All or nothing: the whole picture counts as rows.
+        if (rowsCost(height_) > left && !atLeastOne) return false;
+        sdlTextureFor(renderer);
+        sent += rowsCost(height_);
+        return true;
+    }
+    const int remaining = height_ - gpuRowsSent_;
+    int rows = int(std::min<std::size_t>(left / rowsCost(1), std::size_t(remaining)));
+    if (rows == 0) {
+        if (!atLeastOne) return false;
+        rows = 1;
+    }
+    renderer.BeforeTextureChange();
+    UploadGpuRows(gpu_, gpuRowsSent_, rows);
+    sent += rowsCost(rows);
+    gpuRowsSent_ += rows;
+    if (gpuRowsSent_ < height_) return false;
+    gpuStale_ = false;
+    gpuRowsSent_ = 0;
+    NoteGpuChanged();
+    return true;
 }
 
 void Texture::ReleaseGpu() const {
@@ -89,6 +136,7 @@ void Texture::ReleaseGpu() const {
     gpu_ = nullptr;
     gpuOwner_ = nullptr;
     gpuStale_ = true;
+    gpuRowsSent_ = 0;
 }
 
 }  // namespace engine

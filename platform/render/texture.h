@@ -2,6 +2,7 @@
 // Textures: an image the renderer can draw. The GPU copy (an SDL texture) is made and
 // refreshed on the main thread only, lazily, the first time a draw needs it; everything else
 // (size, filter, CPU pixels) may be set up anywhere, so the decode worker can build one.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +32,24 @@ public:
     // only. Null without a renderer, or when the GPU copy cannot be made (logged once).
     SDL_Texture* sdlTexture() const;
     SDL_Texture* sdlTextureFor(Renderer& renderer) const;
+    // Brings the GPU copy up to date in parts, so that a big picture need not go up in one
+    // frame: the first part makes the GPU storage, later ones send bands of rows. Does the
+    // parts that fit in `maxBytes` of cost (several in one call when they fit), adding their
+    // cost to `sent`; with `atLeastOne`, also the next part when even that does not fit. True
+    // once the GPU copy is complete, also when there is nothing to send or no GPU copy can be
+    // made. A copy still missing rows is never drawn: sdlTextureFor sends the rest first.
+    // Main thread only.
+    bool UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastOne,
+                    std::size_t& sent) const;
+    // What the parts cost. Making the storage counts its whole size: Mesa's software GL fills
+    // new storage with zeros, and faulting in that fresh memory is most of what a new texture
+    // costs (measured: 5-8 ms for 2048 x 1024 when the memory is fresh). Rows sent into it
+    // count half their bytes: they cost a fifth to a half as much per byte on this machine.
+    std::size_t storageCost() const { return std::size_t(width_) * std::size_t(height_) * 4; }
+    std::size_t rowsCost(int rows) const {
+        const std::size_t cost = std::size_t(width_) * std::size_t(rows > 0 ? rows : 0) * 2;
+        return cost > 0 ? cost : 1;
+    }
     // True when the GPU copy holds the top row first (render targets, drawn by SDL); CPU
     // textures upload bottom row first and are sampled the other way up.
     bool gpuTopRowFirst() const { return gpuTopRowFirst_; }
@@ -49,13 +68,27 @@ protected:
         : width_(width), height_(height), gpuTopRowFirst_(gpuTopRowFirst) {}
     void SetSize(int width, int height);
     // The CPU side changed: refresh the GPU copy before its next use.
-    void MarkGpuStale() const { gpuStale_ = true; }
+    void MarkGpuStale() const {
+        gpuStale_ = true;
+        gpuRowsSent_ = 0;  // rows sent before this change show the old pixels
+    }
 
     // Kind-specific: make the SDL texture, and fill it from the CPU side when stale.
     virtual SDL_Texture* CreateGpu(SDL_Renderer* renderer) const = 0;
     virtual bool UploadGpu(SDL_Texture* /*texture*/) const { return true; }
+    // Sends rows [first, first + count) (as the CPU side stores them) of a refresh in bands;
+    // the last band is the one that ends at the texture's height. Kinds that cannot send
+    // part of their pixels send everything in their first band.
+    virtual bool UploadGpuRows(SDL_Texture* texture, int first, int count) const {
+        (void)count;
+        return first == 0 ? UploadGpu(texture) : true;
+    }
+    virtual bool uploadsRows() const { return false; }
 
 private:
+    // The GPU copy for `renderer`, made now if there is none (its pixels still to send).
+    bool EnsureGpu(Renderer& renderer) const;
+
     int width_ = 0;
     int height_ = 0;
     bool gpuTopRowFirst_ = false;
@@ -63,6 +96,8 @@ private:
     mutable SDL_Texture* gpu_ = nullptr;
     mutable Renderer* gpuOwner_ = nullptr;
     mutable bool gpuStale_ = true;
+    // Rows of the refresh under way sent so far; while stale, the GPU copy is not drawable.
+    mutable int gpuRowsSent_ = 0;
     mutable bool gpuFailed_ = false;
     mutable std::uint64_t gpuSerial_ = 0;
 };

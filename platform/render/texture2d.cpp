@@ -188,4 +188,17 @@ bool Texture2D::UploadGpu(SDL_Texture* texture) const {
     return true;
 }
 
+bool Texture2D::UploadGpuRows(SDL_Texture* texture, int first, int count) const {
+    EnsurePixels();
+    first = std::clamp(first, 0, height());
+    count = std::clamp(count, 0, height() - first);
+    if (count == 0) return true;
+    const SDL_Rect band{0, first, width(), count};
+    const Color32* rows = pixels_.data() + size_t(first) * width();
+    if (SDL_UpdateTexture(texture, &band, rows, width() * 4) != 0) return false;
+    // The pixels go with the last band, as they do after a whole upload.
+    if (first + count == height()) DropPixels();
+    return true;
+}
+
 }  // namespace engine

@@ -76,6 +76,8 @@ public:
 protected:
     SDL_Texture* CreateGpu(SDL_Renderer* renderer) const override;
     bool UploadGpu(SDL_Texture* texture) const override;
+    bool UploadGpuRows(SDL_Texture* texture, int first, int count) const override;
+    bool uploadsRows() const override { return true; }
 
 private:
     struct Adopt {};

@@ -89,6 +89,19 @@ public:
     // path afterwards.
     virtual std::shared_ptr<Asset> Finish(Decoded& decoded, const std::string& path,
                                           ResourceCatalogue& catalogue) const = 0;
+
+    // A loader whose Finish sends many bytes to the GPU can send them ahead, a part per frame,
+    // so that one big picture does not take a whole frame: an async load then calls SendPart
+    // (main thread) on later frames until it answers true, and Finish only after that. Nothing
+    // made from the decoded value is handed out before Finish, so nothing half sent is seen.
+    virtual bool SendsInParts() const { return false; }
+    // Sends the parts whose cost fits in `budget` (with `atLeastOne`, at least the next one
+    // however large: nothing else went this frame), adds their cost to `sent`, and answers
+    // whether everything is sent now.
+    virtual bool SendPart(Decoded& /*decoded*/, std::size_t /*budget*/, bool /*atLeastOne*/,
+                          std::size_t& /*sent*/) const {
+        return true;
+    }
 };
 
 }  // namespace engine

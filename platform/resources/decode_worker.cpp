@@ -1,5 +1,10 @@
 #include "platform/resources/decode_worker.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/resources/resource_path.h"
+
 namespace engine {
 
 DecodeWorker::DecodeWorker(std::filesystem::path root) : root_(std::move(root)) {
@@ -43,12 +48,78 @@ void DecodeWorker::Run() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        Result result{job.id, ReadAndDecode(root_, job.path, *job.loader, *job.kinds)};
+        Result result;
+        result.id = job.id;
+        result.path = job.path;
+        result.kind = job.loader;
+        result.outcome = ReadAndDecode(root_, job.path, *job.loader, *job.kinds);
+        std::vector<FollowUp> planned = PlanFollowUps(job, result);
         lock.lock();
         --busy_;
+        // Queued before the result is out, so that waiting for idle covers them too.
+        StartFollowUps(std::move(planned), result);
         results_.push_back(std::move(result));
-        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+        if (jobs_.empty() && busy_ == 0) {
+            followed_.clear();
+            idle_.notify_all();
+        }
     }
+}
+
+std::vector<DecodeWorker::FollowUp> DecodeWorker::PlanFollowUps(const Job& job,
+                                                                const Result& result) const {
+    std::vector<FollowUp> cheap;
+    std::vector<std::pair<std::uintmax_t, FollowUp>> pictures;
+    if (result.outcome.status != LoadOutcome::Status::Decoded) return cheap;
+    auto plan = [&](const std::vector<std::string>& paths,
+                    const std::shared_ptr<const LoaderEntry>& kind, bool page) {
+        if (!kind) return;
+        for (const std::string& path : paths) {
+            // A path that leaves the folder is never read; the catalogue says why.
+            if (!CheckResourcePath(path).empty()) continue;
+            // What a follow-up names is followed in turn: a sprite's page.
+            FollowUp next{Job{0, path, kind, noKinds_, nullptr, job.pages}, page};
+            // A file of the kind's first extension (a picture of its own) is a real decode;
+            // anything else (a sprite's settings naming its page) is read in no time and may
+            // lead to a page, the biggest decode of all.
+            std::error_code ec;
+            const std::uintmax_t bytes =
+                kind->extensions.empty()
+                    ? 0
+                    : std::filesystem::file_size(root_ / (path + kind->extensions.front()), ec);
+            if (ec || bytes == 0) {
+                cheap.push_back(std::move(next));
+            } else {
+                pictures.emplace_back(bytes, std::move(next));
+            }
+        }
+    };
+    plan(result.outcome.prefetch, job.prefetch, false);
+    plan(result.outcome.pages, job.pages, true);
+    // The biggest pictures first: two threads are done soonest that way. One cheap read goes
+    // ahead of them, as it likely names the set's page, and the rest behind, so that the
+    // other thread starts on the biggest picture at once instead of after every small read.
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<FollowUp> order;
+    order.reserve(cheap.size() + pictures.size());
+    auto rest = cheap.begin();
+    if (rest != cheap.end()) order.push_back(std::move(*rest++));
+    for (auto& picture : pictures) order.push_back(std::move(picture.second));
+    for (; rest != cheap.end(); ++rest) order.push_back(std::move(*rest));
+    return order;
+}
+
+void DecodeWorker::StartFollowUps(std::vector<FollowUp> planned, Result& result) {
+    std::vector<Job> next;
+    for (FollowUp& f : planned) {
+        if (!followed_.emplace(f.job.loader.get(), f.job.path).second) continue;
+        (f.page ? result.startedPages : result.startedPrefetch).push_back(f.job.path);
+        next.push_back(std::move(f.job));
+    }
+    // Ahead of the queue, in the planned order: the rest of what the waiting load needs first.
+    for (auto it = next.rbegin(); it != next.rend(); ++it) jobs_.push_front(std::move(*it));
+    if (!next.empty()) wake_.notify_all();
 }
 
 }  // namespace engine

@@ -70,6 +70,20 @@ bool ReadPngSize(std::span<const std::uint8_t> bytes, PngSize& size, std::string
 }
 
 bool DecodePng(std::span<const std::uint8_t> bytes, RgbaImage& image, std::string& error) {
+    return DecodePngInto(
+        bytes, false,
+        [&](int width, int height) {
+            image.width = width;
+            image.height = height;
+            image.pixels.resize(size_t(width) * size_t(height) * 4);
+            return image.pixels.data();
+        },
+        error);
+}
+
+bool DecodePngInto(std::span<const std::uint8_t> bytes, bool bottomFirst,
+                   const std::function<std::uint8_t*(int width, int height)>& destination,
+                   std::string& error) {
     PngSize size;
     if (!ReadPngSize(bytes, size, error)) return false;
     if (!ChunksFit(bytes, error)) return false;
@@ -83,29 +97,35 @@ bool DecodePng(std::span<const std::uint8_t> bytes, RgbaImage& image, std::strin
         error = std::string("cannot read PNG: ") + SDL_GetError();
         return false;
     }
-    SurfacePtr loaded(IMG_LoadPNG_RW(rw));
+    SurfacePtr rgba(IMG_LoadPNG_RW(rw));
     SDL_RWclose(rw);
-    if (!loaded) {
+    if (!rgba) {
         error = std::string("cannot decode PNG: ") + IMG_GetError();
         return false;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        error = std::string("cannot convert PNG: ") + SDL_GetError();
-        return false;
+    // Pictures with an alpha channel come out as RGBA already: no converted copy for those.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) {
+            error = std::string("cannot convert PNG: ") + SDL_GetError();
+            return false;
+        }
     }
     if (rgba->w != size.width || rgba->h != size.height) {
         error = "PNG size does not match its header";
         return false;
     }
-    image.width = rgba->w;
-    image.height = rgba->h;
+    std::uint8_t* out = destination(rgba->w, rgba->h);
+    if (!out) {
+        error = "no memory for the PNG's pixels";
+        return false;
+    }
     const size_t row = size_t(rgba->w) * 4;
-    image.pixels.resize(row * size_t(rgba->h));
     if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y) {
+        const int to = bottomFirst ? rgba->h - 1 - y : y;
         std::memcpy(
-            image.pixels.data() + row * size_t(y),
+            out + row * size_t(to),
             static_cast<const std::uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y), row);
     }
     if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());

@@ -2,6 +2,7 @@
 // PNG to CPU pixels. Pure functions: safe on the decode worker and on several threads at once
 // (once InitPngDecoding has run on the main thread).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ bool ReadPngSize(std::span<const std::uint8_t> bytes, PngSize& size, std::string
 // Checks the header (size limit included), then decodes. False (with why) on any fault:
 // truncated data, a corrupt stream, a size over the limit.
 bool DecodePng(std::span<const std::uint8_t> bytes, RgbaImage& image, std::string& error);
+
+// The same into memory the caller provides, so the pixels are copied once, straight into
+// where they are kept: `destination(width, height)` answers where width * height * 4 bytes
+// go (null: refused). Rows bottom first when `bottomFirst`.
+bool DecodePngInto(std::span<const std::uint8_t> bytes, bool bottomFirst,
+                   const std::function<std::uint8_t*(int width, int height)>& destination,
+                   std::string& error);
 
 // SDL_image sets up its PNG reader lazily on first use; doing that once on the main thread
 // keeps concurrent decodes from racing on it. Cheap to call again.

@@ -187,8 +187,15 @@ std::shared_ptr<ResourceRequest> ResourceCatalogue::LoadAsyncWith(
     const std::uint64_t id = nextJobId_++;
     jobs_.emplace(id, PendingJob{key, entry, {std::move(waiter)}});
     jobByKey_.emplace(key, id);
-    worker_->Push({id, path, entry, kinds_});
+    worker_->Push({id, path, entry, kinds_, FollowEntry(prefetchKind_), FollowEntry(pageKind_)});
     return request;
+}
+
+std::shared_ptr<const LoaderEntry> ResourceCatalogue::FollowEntry(
+    const std::optional<std::type_index>& kind) const {
+    if (!kind) return nullptr;
+    auto it = loaders_.find(*kind);
+    return it == loaders_.end() ? nullptr : it->second;
 }
 
 bool ResourceCatalogue::Exists(const std::string& path) {
@@ -271,19 +278,31 @@ void ResourceCatalogue::OnAdvanceAsync() {
 
 void ResourceCatalogue::ReceiveResults() {
     if (!worker_) return;
+    // In the worker's order: a follow-up's result always comes after the one that named it.
     for (auto& result : worker_->TakeResults()) {
-        auto it = jobs_.find(result.id);
+        auto it = jobs_.end();
+        if (result.id != 0) {
+            it = jobs_.find(result.id);
+        } else if (auto byKey = jobByKey_.find(Key{result.path, result.kind->key});
+                   byKey != jobByKey_.end() && jobs_.at(byKey->second).followUp) {
+            it = jobs_.find(byKey->second);
+            it->second.followUp = false;  // its one result is in
+        }
+        // Else a follow-up nobody waits for (cached meanwhile, or asked for otherwise): dropped.
         if (it == jobs_.end()) continue;
-        Arrived arrived{result.id, std::move(result.outcome), {}};
+        Arrived arrived{it->first, std::move(result.outcome), {}};
         const bool namesPictures = !it->second.prefetch && prefetchKind_ &&
                                    arrived.outcome.status == LoadOutcome::Status::Decoded &&
                                    !arrived.outcome.prefetch.empty();
-        if (namesPictures)
-            arrived.needs = StartPrefetches(*prefetchKind_, arrived.outcome.prefetch);
+        if (namesPictures) {
+            arrived.needs =
+                StartPrefetches(*prefetchKind_, arrived.outcome.prefetch, result.startedPrefetch);
+        }
         // A sprite cut from an atlas page waits for its page, whoever asked for the sprite.
         if (pageKind_ && arrived.outcome.status == LoadOutcome::Status::Decoded &&
             !arrived.outcome.pages.empty()) {
-            for (auto& key : StartPrefetches(*pageKind_, arrived.outcome.pages)) {
+            for (auto& key :
+                 StartPrefetches(*pageKind_, arrived.outcome.pages, result.startedPages)) {
                 arrived.needs.push_back(std::move(key));
             }
         }
@@ -296,7 +315,8 @@ void ResourceCatalogue::ReceiveResults() {
 }
 
 std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
-    std::type_index kind, const std::vector<std::string>& paths) {
+    std::type_index kind, const std::vector<std::string>& paths,
+    const std::vector<std::string>& started) {
     std::vector<Key> needs;
     auto loader = loaders_.find(kind);
     if (loader == loaders_.end()) return needs;
@@ -310,10 +330,13 @@ std::vector<ResourceCatalogue::Key> ResourceCatalogue::StartPrefetches(
         const std::uint64_t id = nextJobId_++;
         PendingJob job{key, loader->second, {}};
         job.prefetch = true;
+        job.followUp = std::find(started.begin(), started.end(), path) != started.end();
+        const bool push = !job.followUp;
         jobs_.emplace(id, std::move(job));
         jobByKey_.emplace(key, id);
         // No other kinds: a text that names no picture is just missing, quietly.
-        worker_->Push({id, path, loader->second, noKinds_});
+        if (push)
+            worker_->Push({id, path, loader->second, noKinds_, nullptr, FollowEntry(pageKind_)});
     }
     return needs;
 }
@@ -333,20 +356,38 @@ void ResourceCatalogue::ReleaseDependents() {
 
 void ResourceCatalogue::FinishWithinBudget(long long frame) {
     // Finishing makes GPU textures, the one part of a load that must run in the frame: spread
-    // it over frames so that no frame stalls on a whole resource set at once.
+    // it over frames so that no frame stalls on a whole resource set, or one big picture, at
+    // once.
     std::size_t spent = 0;
-    bool first = true;
     while (true) {
         if (arrived_.empty()) ReleaseDependents();
         if (arrived_.empty()) break;
-        const std::size_t cost = arrived_.front().outcome.finishCost;
-        if (!first && spent + cost > finishBudget_) break;
-        first = false;
+        Arrived& front = arrived_.front();
+        if (!SendAhead(front, spent)) break;
+        const std::size_t cost = front.sentAhead ? 0 : front.outcome.finishCost;
+        if (spent > 0 && spent + cost > finishBudget_) break;
         spent += cost;
-        Arrived next = std::move(arrived_.front());
+        Arrived next = std::move(front);
         arrived_.pop_front();
         FinishArrived(std::move(next), frame);
     }
+}
+
+bool ResourceCatalogue::SendAhead(Arrived& arrived, std::size_t& spent) {
+    if (arrived.sentAhead || arrived.outcome.status != LoadOutcome::Status::Decoded ||
+        !arrived.outcome.decoded || arrived.outcome.finishCost == 0) {
+        return true;
+    }
+    auto job = jobs_.find(arrived.id);
+    if (job == jobs_.end() || !job->second.loader->loader->SendsInParts()) return true;
+    // A sync load of the same path got there first: Finish will keep that one.
+    if (cache_.count(job->second.key)) return true;
+    if (spent > 0 && spent >= finishBudget_) return false;
+    const std::size_t left = finishBudget_ > spent ? finishBudget_ - spent : 0;
+    // The first part of a frame always goes, so every load moves on.
+    arrived.sentAhead =
+        job->second.loader->loader->SendPart(*arrived.outcome.decoded, left, spent == 0, spent);
+    return arrived.sentAhead;
 }
 
 void ResourceCatalogue::FinishArrived(Arrived arrived, long long frame) {

@@ -66,8 +66,10 @@ public:
         static_assert(std::is_base_of_v<Asset, T>);
         pageKind_ = std::type_index(typeid(T));
     }
-    // How many bytes of GPU uploads async loads may finish in one frame (the first one of a
-    // frame always goes, however large). Cheap kinds (texts, data) count nothing.
+    // How many bytes of GPU uploads async loads may send in one frame. A loader that sends in
+    // parts (a picture, a band of rows at a time) is given what is left of the frame's budget
+    // and goes on in the next frames; the first of any other kind in a frame always goes,
+    // however large. Cheap kinds (texts, data) count nothing.
     void SetFinishBudget(std::size_t bytesPerFrame) { finishBudget_ = bytesPerFrame; }
     std::size_t finishBudget() const { return finishBudget_; }
 
@@ -136,12 +138,14 @@ private:
         std::shared_ptr<const LoaderEntry> loader;
         std::vector<Waiter> waiters;
         bool prefetch = false;  // asked for by a data asset's file, not by the game
+        bool followUp = false;  // the worker started its decode itself: the result comes alone
     };
     // Decoded on the worker, waiting for the main thread to finish it.
     struct Arrived {
         std::uint64_t id = 0;
         LoadOutcome outcome;
         std::vector<Key> needs;  // for a data asset: the pictures its Read will take
+        bool sentAhead = false;  // its loader has sent every part: Finish sends nothing big
     };
 
     void AddLoader(std::type_index type, std::unique_ptr<AssetLoader> loader);
@@ -164,9 +168,18 @@ private:
     void FinishJob(PendingJob& job, LoadOutcome outcome, long long frame);
     // Worker results to the finish queue, or to the dependents when they name pictures.
     void ReceiveResults();
-    std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths);
+    // Jobs for the paths not cached or on their way; those in `started` the worker is
+    // decoding already, as follow-ups of the result that named them.
+    std::vector<Key> StartPrefetches(std::type_index kind, const std::vector<std::string>& paths,
+                                     const std::vector<std::string>& started);
+    // The loader entry of a kind the worker follows up (null when none is registered).
+    std::shared_ptr<const LoaderEntry> FollowEntry(
+        const std::optional<std::type_index>& kind) const;
     void ReleaseDependents();
     void FinishWithinBudget(long long frame);
+    // Sends parts of the front result's upload ahead of its Finish within the frame's budget;
+    // false while parts are left for later frames.
+    bool SendAhead(Arrived& arrived, std::size_t& spent);
     void FinishArrived(Arrived arrived, long long frame);
     long long CurrentFrame() const;
 

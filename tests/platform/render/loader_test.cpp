@@ -113,6 +113,37 @@ TEST_F(RenderLoaders, AsyncSpriteArrivesOnALaterFrameAndDraws) {
     EXPECT_TRUE(Near(At(*Frame(), 0, 0), kBlue));
 }
 
+TEST_F(RenderLoaders, AnAsyncPictureGoesUpInBandsOverFramesAndArrivesWhole) {
+    Write("ui/big.png", QuadrantTexture(64, 64)->EncodeToPNG());
+    Write("ui/big.sprite.json", R"({"ppu": 1})");
+    // The storage in one frame, then a quarter of the rows a frame.
+    catalogue->SetFinishBudget(Texture2D(64, 64).rowsCost(16));
+    const std::size_t before = renderer->gpuTextureCount();
+    auto request = catalogue->LoadAsync<Sprite>("ui/big");
+    catalogue->WaitForDecodes();
+    int frames = 0;
+    bool sentBeforeDone = false;
+    while (!request->isDone() && frames < 20) {
+        app.Step();
+        ++frames;
+        if (!request->isDone() && renderer->gpuTextureCount() > before) sentBeforeDone = true;
+    }
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(frames, 5) << "a part a frame, the sprite with the last";
+    EXPECT_TRUE(sentBeforeDone) << "bands went up before the sprite was handed out";
+    auto sprite = request->Get<Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    auto* texture = static_cast<Texture2D*>(sprite->texture());
+    EXPECT_FALSE(texture->holdsPixels()) << "a loaded picture's pixels go after its upload";
+    AddCamera();
+    AddSprite(sprite);
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, -16, -16), kRed));
+    EXPECT_TRUE(Near(At(*frame, 16, -16), kGreen));
+    EXPECT_TRUE(Near(At(*frame, -16, 16), kBlue));
+    EXPECT_TRUE(Near(At(*frame, 16, 16), kYellow));
+}
+
 TEST_F(RenderLoaders, TextureLoadsWithPixelsAndName) {
     Write("ui/pic.png", QuadrantTexture(6, 4)->EncodeToPNG());
     auto texture = catalogue->Load<Texture2D>("ui/pic");

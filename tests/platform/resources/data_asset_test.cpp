@@ -2,6 +2,8 @@
 #include "catalogue_fixture.h"
 #include "test_sprite.h"
 
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -172,6 +174,65 @@ TEST_F(DataAssetTest, AsyncSetDecodesItsPicturesOnTheWorkerAndFinishesThemOverFr
     // Every picture decoded once, none of them on the main thread.
     EXPECT_EQ(threads->size(), size_t(kPictures + 1));
     for (auto id : *threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(DataAssetTest, APictureLoadedWhileItsSetDecodesIsTheOneTheSetGets) {
+    catalogue->PrefetchForDataAssets<TestSprite>();
+    constexpr int kSide = 4;
+    for (int i = 0; i < 3; ++i) {
+        folder.WritePng("album/p" + std::to_string(i) + ".png", kSide, kSide,
+                        Solid(kSide, kSide, std::uint8_t(10 + i), 0, 0, 255));
+    }
+    folder.Write("albums/three.asset.json",
+                 R"({"type": "Album", "pictures": ["album/p0", "album/p1", "album/p2"]})");
+    // Asked for by the game while the worker may be decoding it for the set already.
+    auto request = catalogue->LoadAsync<Album>("albums/three");
+    auto early = catalogue->Load<TestSprite>("album/p1");
+    ASSERT_TRUE(early);
+    for (int i = 0; i < 20 && !request->isDone(); ++i) {
+        catalogue->WaitForDecodes();
+        app.Step();
+    }
+    ASSERT_TRUE(request->isDone());
+    auto album = request->Get<Album>();
+    ASSERT_TRUE(album);
+    ASSERT_EQ(album->pictures.size(), 3u);
+    EXPECT_EQ(album->pictures[1], early) << "one sprite for the path, not a second copy";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(album->pictures[i]) << i;
+        EXPECT_EQ(album->pictures[i]->image.pixels[0], 10 + i) << i;
+    }
+    EXPECT_TRUE(log->lines().empty());
+}
+
+TEST_F(DataAssetTest, ASetsPicturesOutsideTheFolderAreNeverDecoded) {
+    auto threads = std::make_shared<std::vector<std::thread::id>>();
+    catalogue->RegisterLoader<TestSprite>(std::make_unique<ThreadNotingLoader>(threads));
+    catalogue->PrefetchForDataAssets<TestSprite>();
+    folder.WritePng("album/in.png", 2, 2, Solid(2, 2, 7, 0, 0, 255));
+    std::filesystem::create_directories(folder.outside());
+    const auto secret = PngBytes(2, 2, Solid(2, 2, 9, 9, 9, 255));
+    std::ofstream(folder.outside() / "secret.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(secret.data()), std::streamsize(secret.size()));
+    folder.Symlink("album/linked.png", folder.outside() / "secret.png");
+    folder.Write("albums/mixed.asset.json",
+                 R"({"type": "Album", "pictures": ["album/in", "../outside/secret", )"
+                 R"("album/linked"]})");
+    auto request = catalogue->LoadAsync<Album>("albums/mixed");
+    for (int i = 0; i < 20 && !request->isDone(); ++i) {
+        catalogue->WaitForDecodes();
+        app.Step();
+    }
+    ASSERT_TRUE(request->isDone());
+    auto album = request->Get<Album>();
+    ASSERT_TRUE(album);
+    ASSERT_EQ(album->pictures.size(), 3u);
+    EXPECT_TRUE(album->pictures[0]);
+    EXPECT_FALSE(album->pictures[1]);
+    EXPECT_FALSE(album->pictures[2]);
+    EXPECT_EQ(threads->size(), 1u) << "only the picture inside the folder was decoded";
+    EXPECT_GE(Errors({"'../outside/secret'", "refused"}), 1);
+    EXPECT_GE(Errors({"album/linked"}), 1);
 }
 
 TEST_F(DataAssetTest, SpriteWithoutSettingsTakesTheDefaults) {
