@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,16 @@ using engine::ParseSpriteSettings;
 using engine::SpriteSettings;
 
 namespace {
+
+// Pivot, pixels per unit and border; the atlas fields keep their defaults.
+SpriteSettings Settings(float pivotX, float pivotY, float ppu, std::array<float, 4> border) {
+    SpriteSettings s;
+    s.pivotX = pivotX;
+    s.pivotY = pivotY;
+    s.pixelsPerUnit = ppu;
+    s.border = border;
+    return s;
+}
 
 std::span<const std::uint8_t> Bytes(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -21,13 +32,13 @@ TEST(SpriteSettings, MembersAndDefaults) {
     };
     const Case cases[] = {
         {"{}", SpriteSettings{}},
-        {R"({"pivot": [0.25, 0]})", SpriteSettings{0.25f, 0.0f, 100.0f, {0, 0, 0, 0}}},
-        {R"({"ppu": 50})", SpriteSettings{0.5f, 0.5f, 50.0f, {0, 0, 0, 0}}},
+        {R"({"pivot": [0.25, 0]})", Settings(0.25f, 0.0f, 100.0f, {0, 0, 0, 0})},
+        {R"({"ppu": 50})", Settings(0.5f, 0.5f, 50.0f, {0, 0, 0, 0})},
         {R"({"pivot": [0.5, 1.2], "ppu": 100, "border": [44, 50, 44, 42]})",
-         SpriteSettings{0.5f, 1.2f, 100.0f, {44, 50, 44, 42}}},
+         Settings(0.5f, 1.2f, 100.0f, {44, 50, 44, 42})},
     };
     for (const auto& c : cases) {
-        SpriteSettings s{9, 9, 9, {9, 9, 9, 9}};
+        SpriteSettings s = Settings(9, 9, 9, {9, 9, 9, 9});
         std::string error;
         ASSERT_TRUE(ParseSpriteSettings(Bytes(c.json), s, error)) << c.json << ": " << error;
         EXPECT_FLOAT_EQ(s.pivotX, c.expected.pivotX) << c.json;
@@ -63,7 +74,7 @@ TEST(SpriteSettings, WrongShapesAreRefusedAndLeaveTheSettingsAlone) {
         {R"({"page": "atlas/a", "rect": [0, 0, 9000, 1]})", "rect"},
     };
     for (const auto& c : cases) {
-        SpriteSettings s{0.1f, 0.2f, 7, {1, 1, 1, 1}};
+        SpriteSettings s = Settings(0.1f, 0.2f, 7, {1, 1, 1, 1});
         std::string error;
         EXPECT_FALSE(ParseSpriteSettings(Bytes(c.json), s, error)) << c.json;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.json << ": " << error;
