@@ -35,8 +35,11 @@ void DressGameWindow(SDL_Window& window, engine::ResourceCatalogue& resources) {
     auto icon = resources.Load<engine::Texture2D>(kWindowIconPath);
     SurfacePtr surface = icon ? SurfaceFromTexture(*icon) : nullptr;
     if (!surface) {
-        engine::LogWarning(std::string("Window: no icon from ") + kWindowIconPath +
-                           "; the window keeps the system's");
+        // Appended rather than chained with +: GCC 12 sees a false out-of-bounds copy in the
+        // chain once <string> comes from a precompiled header.
+        std::string text = "Window: no icon from ";
+        text.append(kWindowIconPath).append("; the window keeps the system's");
+        engine::LogWarning(text);
         return;
     }
     SDL_SetWindowIcon(&window, surface.get());

@@ -18,7 +18,7 @@ namespace {
 
 using Mode = UIAvatarManager::ColorPickerMode;
 
-void Play(const std::string& clip) {
+void PlayMenuClip(const std::string& clip) {
     if (iAudio* audio = iAudio::Instance()) audio->Play(clip);
 }
 
@@ -75,7 +75,7 @@ void UIAvatarMainMenu::UpdateSubMenu(eAvatarMenuType type) {
 void UIAvatarMainMenu::OnButtonClick(eAvatarMenuType type) {
     userdata::SendActionEvent({"Avatar", "MainMenu", MenuName(type)});
     SetSubMenu(type);
-    Play("btn_menu");
+    PlayMenuClip("btn_menu");
 }
 
 ButtonScroll_AvatarMainItem* UIAvatarMainMenu::CurMenu() const {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -353,6 +356,84 @@ TEST_F(AssetgenOutput, KitSettingsAssetHasItsFieldsInOrder) {
         ASSERT_TRUE(setting.at(server).is_string()) << server;
         EXPECT_FALSE(setting[server].get<std::string>().empty()) << server;
     }
+}
+
+// The opaque colours of a sprite (its own PNG or its rect on a page), most common first; pages
+// are decoded once.
+class SpriteColours {
+public:
+    using Rgb = std::array<int, 3>;
+    explicit SpriteColours(fs::path root) : root_(std::move(root)) {}
+
+    std::vector<Rgb> of(const std::string& sprite) {
+        const ordered_json meta = readJson(root_ / (sprite + ".sprite.json"));
+        const std::string picture = meta.value("page", sprite) + ".png";
+        auto& png = pages_[picture];
+        if (!png) png = std::make_unique<Surface>(root_ / picture);
+        EXPECT_TRUE(png->ok()) << picture;
+        if (!png->ok()) return {};
+        int x0 = 0, y0 = 0, w = png->width(), h = png->height();
+        if (meta.contains("rect")) {
+            x0 = meta["rect"][0], y0 = meta["rect"][1], w = meta["rect"][2], h = meta["rect"][3];
+        }
+        std::map<Rgb, int> count;
+        for (int y = y0; y < y0 + h; ++y) {
+            for (int x = x0; x < x0 + w; ++x) {
+                const std::uint32_t p = png->at(x, y);
+                if ((p >> 24) == 0xff) {
+                    ++count[{int(p >> 16) & 0xff, int(p >> 8) & 0xff, int(p) & 0xff}];
+                }
+            }
+        }
+        std::vector<std::pair<int, Rgb>> ranked;
+        for (const auto& [colour, n] : count) ranked.push_back({-n, colour});
+        std::sort(ranked.begin(), ranked.end());
+        std::vector<Rgb> colours;
+        for (const auto& [n, colour] : ranked) colours.push_back(colour);
+        return colours;
+    }
+
+private:
+    fs::path root_;
+    std::map<std::string, std::unique_ptr<Surface>> pages_;
+};
+
+TEST_F(AssetgenOutput, EyesTheGameDoesNotTintShowTheirOwnColoursInTheMenu) {
+    // A type without an eye colour menu draws its eyes in colour; the menu picture must show
+    // that colour, not the eye tint of another type (or whatever was left in memory).
+    using Rgb = SpriteColours::Rgb;
+    SpriteColours colours(root());
+    int checked = 0;
+    for (const std::string& file : files()) {
+        if (!file.starts_with("res_avatar_") || !file.ends_with(".asset.json")) continue;
+        if (readJson(out(file)).value("UsingColorMenu_Eye", true)) continue;
+        const std::string type = file.substr(std::string("res_avatar_").size(), 3);
+        for (int style = 1;; ++style) {
+            char name[16];
+            std::snprintf(name, sizeof name, "eye_%03d", style);
+            if (!fs::exists(out("avatar/" + type + "/" + name + ".sprite.json"))) break;
+            SCOPED_TRACE(type + " " + name);
+            // The iris: the eye's most common colour that is neither a dark line nor white.
+            std::optional<Rgb> iris;
+            for (const Rgb& c : colours.of("avatar/" + type + "/" + name)) {
+                if (std::max({c[0], c[1], c[2]}) >= 96 && std::min({c[0], c[1], c[2]}) < 235) {
+                    iris = c;
+                    break;
+                }
+            }
+            ASSERT_TRUE(iris) << "an eye without a colour";
+            // Drawn again at the picture's scale, the iris's shading lands on nearby shades.
+            const auto thumb = colours.of("avatar/" + type + "/thumb/thumb_" + name);
+            const bool shown = std::any_of(thumb.begin(), thumb.end(), [&](const Rgb& c) {
+                return std::abs(c[0] - (*iris)[0]) <= 6 && std::abs(c[1] - (*iris)[1]) <= 6 &&
+                       std::abs(c[2] - (*iris)[2]) <= 6;
+            });
+            EXPECT_TRUE(shown) << "the menu picture lacks the eye's colour " << (*iris)[0] << ","
+                               << (*iris)[1] << "," << (*iris)[2];
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no avatar type leaves its eyes untinted";
 }
 
 }  // namespace

@@ -46,8 +46,11 @@ struct AvatarLook {
     bool sharpTeeth = false;
     // Clothes and accessories, cycled through.
     std::vector<Rgb> cloth;
-    // How the menu pictures tint the tinted parts.
-    Rgb sampleSkin, sampleHair, sampleEye, sampleBrow, sampleBeard, sampleWing, samplePattern;
+    // How the menu pictures tint the tinted parts; white (no tint) for what a type leaves
+    // untinted, so a type need not name them.
+    Rgb sampleSkin = palette::kWhite, sampleHair = palette::kWhite, sampleEye = palette::kWhite,
+        sampleBrow = palette::kWhite, sampleBeard = palette::kWhite, sampleWing = palette::kWhite,
+        samplePattern = palette::kWhite;
     // Which looks of the shared painters this type uses, by group (cycled).
     std::vector<int> wingStyles, tailStyles, foreheadStyles, capStyles, beardStyles;
 };

@@ -7,10 +7,10 @@
 namespace assetgen::avatar {
 namespace {
 
-Rgb shade(Rgb c, double k = 0.22) {
+Rgb clothShade(Rgb c, double k = 0.22) {
     return mix(c, palette::kOutline, k);
 }
-Rgb light(Rgb c, double k = 0.35) {
+Rgb clothLight(Rgb c, double k = 0.35) {
     return mix(c, palette::kWhite, k);
 }
 
@@ -120,8 +120,8 @@ void paintShirt(cairo_t* cr, const Anatomy& a, const Cloth& c, double sleeve, bo
     s.shape(body, c.main);
     s.inner([=](cairo_t* k) { ellipse(k, kMidX, a.neckY - 2, a.neckHalf + 2, 9); }, c.trim);
     s.inner([=](cairo_t* k) { ellipse(k, kMidX, a.neckY - 4, a.neckHalf - 3, 6); },
-            shade(c.main, 0.5));
-    s.innerLine([=](cairo_t* k) { torsoPath(k, a, -2, hem - 6, hem); }, 3, shade(c.main, 0.12));
+            clothShade(c.main, 0.5));
+    s.innerLine([=](cairo_t* k) { torsoPath(k, a, -2, hem - 6, hem); }, 3, clothShade(c.main, 0.12));
     s.draw();
     printOver(cr, body, c, {kMidX, (a.shoulderY + a.waistY) / 2 + 4});
     if (collar) {
@@ -201,7 +201,7 @@ void paintTop(cairo_t* cr, const std::vector<Anatomy>& bodies, const Cloth& c, T
             cairo_move_to(cr, kMidX - 80, y);
             cairo_line_to(cr, kMidX + 80, y);
         }
-        setColor(cr, shade(c.main, 0.3));
+        setColor(cr, clothShade(c.main, 0.3));
         cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -280,7 +280,7 @@ void paintSkirt(cairo_t* cr, const Anatomy& a, const Cloth& c, SkirtKind kind) {
                     cairo_move_to(k, kMidX + i * 9, top + 10);
                     cairo_line_to(k, kMidX + i * 16, a.kneeY - 10);
                 },
-                2, shade(c.main, 0.3));
+                2, clothShade(c.main, 0.3));
         }
     }
     if (kind == SkirtKind::Tutu) {
@@ -291,7 +291,7 @@ void paintSkirt(cairo_t* cr, const Anatomy& a, const Cloth& c, SkirtKind kind) {
                     cairo_line_to(k, kMidX + i * 12, a.crotchY + 14);
                 }
             },
-            2, light(c.main, 0.5));
+            2, clothLight(c.main, 0.5));
     }
     s.draw();
     printOver(cr, path, c, {kMidX, a.crotchY});
@@ -299,7 +299,7 @@ void paintSkirt(cairo_t* cr, const Anatomy& a, const Cloth& c, SkirtKind kind) {
 
 void paintSkirtBack(cairo_t* cr, const Anatomy& a, const Cloth& c, SkirtKind kind) {
     Sticker s(cr, kLine);
-    s.shape(skirtPath(a, kind, 7, 3), shade(c.main, 0.3));
+    s.shape(skirtPath(a, kind, 7, 3), clothShade(c.main, 0.3));
     s.draw();
 }
 
@@ -355,14 +355,14 @@ void paintCoat(cairo_t* cr, const Anatomy& a, const Cloth& c, CoatKind kind) {
                 cairo_move_to(k, kMidX, a.neckY + 4);
                 cairo_line_to(k, kMidX, hem);
             },
-            2.2, shade(c.main, 0.3));
+            2.2, clothShade(c.main, 0.3));
         for (double y = a.shoulderY + 6; y < hem - 10; y += 22) {
             s.inner([=](cairo_t* k) { circle(k, kMidX + 7, y, 3.2); }, c.trim);
         }
     }
     for (int side : {-1, 1}) {
         s.inner([=](cairo_t* k) { roundedRect(k, kMidX + side * 20 - 9, a.hipY - 10, 18, 12, 3); },
-                shade(c.main, 0.15));
+                clothShade(c.main, 0.15));
     }
     s.draw();
     printOver(cr, body, c, {kMidX, a.waistY});
@@ -376,10 +376,10 @@ void paintCoatBack(cairo_t* cr, const Anatomy& a, const Cloth& c, CoatKind kind)
     if (kind == CoatKind::Raincoat) {
         s.shape(
             [=](cairo_t* k) { ellipse(k, a.head.x, a.head.y + 6, a.headRx + 16, a.headRy + 14); },
-            shade(c.main, 0.18));
+            clothShade(c.main, 0.18));
     }
     const auto keys = coatKeys(a, hem, hemHalf);
-    s.shape([=](cairo_t* k) { profilePath(k, keys, 5, a.waistY, hem, 8); }, shade(c.main, 0.3));
+    s.shape([=](cairo_t* k) { profilePath(k, keys, 5, a.waistY, hem, 8); }, clothShade(c.main, 0.3));
     s.draw();
 }
 
@@ -429,7 +429,7 @@ void paintBodySet(cairo_t* cr, const Anatomy& a, const Cloth& c, CostumeKind kin
         case CostumeKind::Knight:
             for (double y = a.shoulderY + 10; y < a.crotchY; y += 18) {
                 s.innerLine([=](cairo_t* k) { torsoPath(k, a, 4, y, y + 2); }, 2.4,
-                            shade(c.main, 0.35));
+                            clothShade(c.main, 0.35));
             }
             s.inner(
                 [=](cairo_t* k) {
@@ -497,7 +497,7 @@ void paintBodySetBack(cairo_t* cr, const Anatomy& a, const Cloth& c, CostumeKind
                     },
                     c.trim);
             }
-            s.shape(hood, shade(c.main, 0.12));
+            s.shape(hood, clothShade(c.main, 0.12));
             break;
         }
         case CostumeKind::Bear:
@@ -507,7 +507,7 @@ void paintBodySetBack(cairo_t* cr, const Anatomy& a, const Cloth& c, CostumeKind
                 s.inner([=](cairo_t* k) { circle(k, hx + side * 66, hy - a.headRy + 2, 12); },
                         c.trim);
             }
-            s.shape(hood, shade(c.main, 0.12));
+            s.shape(hood, clothShade(c.main, 0.12));
             s.shape([=](cairo_t* k) { circle(k, kMidX + a.hipHalf + 4, a.crotchY - 6, 13); },
                     c.trim);
             break;
@@ -557,7 +557,7 @@ void paintBodySetBack(cairo_t* cr, const Anatomy& a, const Cloth& c, CostumeKind
                 palette::kOutline);
             break;
         case CostumeKind::Star:
-            s.shape(hood, shade(c.main, 0.1));
+            s.shape(hood, clothShade(c.main, 0.1));
             s.shape([=](cairo_t* k) { circle(k, hx + a.headRx + 8, hy - a.headRy + 6, 14); },
                     palette::kSun);
             break;

@@ -73,6 +73,13 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundedPolygon(cairo_t* cr, const std::vector<Point>& pts, double r);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
           double rotation = 0.0, double roundness = 0.0);
+// The same paths as PathFns, for stickers.
+inline PathFn rrect(double x, double y, double w, double h, double r) {
+    return [=](cairo_t* cr) { roundedRect(cr, x, y, w, h, r); };
+}
+inline PathFn disc(double cx, double cy, double r) {
+    return [=](cairo_t* cr) { circle(cr, cx, cy, r); };
+}
 void heart(cairo_t* cr, double cx, double cy, double size);
 // A smooth closed curve through the points (Catmull-Rom as Béziers).
 void smoothClosed(cairo_t* cr, const std::vector<Point>& pts);

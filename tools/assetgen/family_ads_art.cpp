@@ -16,14 +16,6 @@ namespace {
 // The ring's pips: the engine lights one more of them as each twelfth of the countdown passes.
 constexpr int kRingPips = 12;
 
-PathFn rrect(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* cr) { roundedRect(cr, x, y, w, h, r); };
-}
-
-PathFn disc(double cx, double cy, double r) {
-    return [=](cairo_t* cr) { circle(cr, cx, cy, r); };
-}
-
 // A little four-pointed twinkle.
 PathFn twinkle(double cx, double cy, double r) {
     return [=](cairo_t* cr) { star(cr, cx, cy, r, r * 0.38, 4, 0, r * 0.08); };

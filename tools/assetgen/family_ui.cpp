@@ -11,14 +11,6 @@
 namespace assetgen {
 namespace {
 
-PathFn rrect(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* cr) { roundedRect(cr, x, y, w, h, r); };
-}
-
-PathFn disc(double cx, double cy, double r) {
-    return [=](cairo_t* cr) { circle(cr, cx, cy, r); };
-}
-
 // A thick coloured rim around a lighter body; borders cover the rounded corners.
 void panel(Emitter& out, const std::string& path, const Theme& rim, Rgb body, double bodyAlpha) {
     Canvas c(160, 160);

@@ -33,14 +33,6 @@ PathFn polyline(std::vector<Point> pts) {
     };
 }
 
-PathFn rrect(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* cr) { roundedRect(cr, x, y, w, h, r); };
-}
-
-PathFn disc(double cx, double cy, double r) {
-    return [=](cairo_t* cr) { circle(cr, cx, cy, r); };
-}
-
 // A dot for eyes: a zero-length segment drawn with round caps.
 PathFn dot(double x, double y) {
     return [=](cairo_t* cr) {

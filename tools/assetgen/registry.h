@@ -26,4 +26,4 @@ struct FamilyRegistrar {
 #define ASSETGEN_CONCAT(a, b) ASSETGEN_CONCAT_INNER(a, b)
 // Registers `fn` as the family `name`; used once at namespace scope in a family file.
 #define ASSETGEN_FAMILY(name, fn) \
-    static const ::assetgen::FamilyRegistrar ASSETGEN_CONCAT(family_registrar_, __LINE__)(name, fn)
+    static const ::assetgen::FamilyRegistrar ASSETGEN_CONCAT(family_registrar_, __COUNTER__)(name, fn)

@@ -108,4 +108,4 @@ std::vector<TownDef> towns();
 }  // namespace assetgen::town
 
 #define ASSETGEN_TOWN(fn) \
-    static const ::assetgen::town::TownRegistrar ASSETGEN_CONCAT(town_registrar_, __LINE__)(fn)
+    static const ::assetgen::town::TownRegistrar ASSETGEN_CONCAT(town_registrar_, __COUNTER__)(fn)

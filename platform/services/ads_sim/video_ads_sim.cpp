@@ -11,12 +11,12 @@ namespace {
 constexpr const char* kBannerPlacement = "banner";
 
 // The screen anchor of each banner position, in the order of BannerPosition.
-constexpr std::array<Vec2, 7> kAnchors{
+constexpr std::array<Vec2, 7> kBannerAnchors{
     {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0}, {0.5f, 0}, {1, 0}, {0.5f, 0.5f}}};
 
 Vec2 AnchorOf(BannerPosition position) {
     const auto i = static_cast<size_t>(position);
-    return i < kAnchors.size() ? kAnchors[i] : kAnchors[4];
+    return i < kBannerAnchors.size() ? kBannerAnchors[i] : kBannerAnchors[4];
 }
 
 }  // namespace
