@@ -9,7 +9,7 @@
 namespace assetgen::avatar {
 
 std::string number3(int n) {
-    char text[8];
+    char text[16];  // room for any int
     std::snprintf(text, sizeof text, "%03d", n);
     return text;
 }
