@@ -95,6 +95,16 @@ protected:
         folder.Write("badges/gold.asset.json",
                      R"({"type": "Badge", "title": "Gold", "count": 3, "icon": "ui/star"})");
     }
+
+    // Steps the game until the album's asynchronous load is done (its pictures come from the
+    // decode worker); none when it is not done within twenty frames.
+    std::shared_ptr<Album> FinishAlbum(const std::shared_ptr<engine::ResourceRequest>& request) {
+        for (int i = 0; i < 20 && !request->isDone(); ++i) {
+            catalogue->WaitForDecodes();
+            app.Step();
+        }
+        return request->isDone() ? request->Get<Album>() : nullptr;
+    }
 };
 
 TEST_F(DataAssetTest, RegisteredTypeReadsItsFieldsAndResolvesSprites) {
@@ -189,13 +199,8 @@ TEST_F(DataAssetTest, APictureLoadedWhileItsSetDecodesIsTheOneTheSetGets) {
     auto request = catalogue->LoadAsync<Album>("albums/three");
     auto early = catalogue->Load<TestSprite>("album/p1");
     ASSERT_TRUE(early);
-    for (int i = 0; i < 20 && !request->isDone(); ++i) {
-        catalogue->WaitForDecodes();
-        app.Step();
-    }
-    ASSERT_TRUE(request->isDone());
-    auto album = request->Get<Album>();
-    ASSERT_TRUE(album);
+    auto album = FinishAlbum(request);
+    ASSERT_TRUE(album) << "loaded within twenty frames";
     ASSERT_EQ(album->pictures.size(), 3u);
     EXPECT_EQ(album->pictures[1], early) << "one sprite for the path, not a second copy";
     for (int i = 0; i < 3; ++i) {
@@ -219,13 +224,8 @@ TEST_F(DataAssetTest, ASetsPicturesOutsideTheFolderAreNeverDecoded) {
                  R"({"type": "Album", "pictures": ["album/in", "../outside/secret", )"
                  R"("album/linked"]})");
     auto request = catalogue->LoadAsync<Album>("albums/mixed");
-    for (int i = 0; i < 20 && !request->isDone(); ++i) {
-        catalogue->WaitForDecodes();
-        app.Step();
-    }
-    ASSERT_TRUE(request->isDone());
-    auto album = request->Get<Album>();
-    ASSERT_TRUE(album);
+    auto album = FinishAlbum(request);
+    ASSERT_TRUE(album) << "loaded within twenty frames";
     ASSERT_EQ(album->pictures.size(), 3u);
     EXPECT_TRUE(album->pictures[0]);
     EXPECT_FALSE(album->pictures[1]);
