@@ -227,10 +227,19 @@ void Renderer::OnEndOfFrame() {
     framePending_ = false;
     Flush();
     if (!frameDrawn_) return;  // the screen already shows this frame
-    SDL_RenderPresent(renderer_);
     // An offscreen surface's swap is a no-op that never hands the frame's work to the driver:
-    // without this, its queue (and the process) grows with every frame.
-    if (drainAfterPresent_) drainAfterPresent_();
+    // without a drain its queue (and the process) grows with every frame. With a fence, the
+    // previous frame must be finished before this one goes, so at most one frame is in flight
+    // while the main thread goes on with the next.
+    AwaitPreviousFrame();
+    SDL_RenderPresent(renderer_);
+    if (glFenceSync_) {
+        constexpr unsigned kGpuCommandsComplete = 0x9117;
+        frameFence_ = glFenceSync_(kGpuCommandsComplete, 0);
+        if (!frameFence_) drainAfterPresent_();  // no fence to wait for: finish it now
+    } else if (drainAfterPresent_) {
+        drainAfterPresent_();
+    }
     std::swap(presented_, frame_);
     redrawRequested_ = false;
     stats_.presented = true;
