@@ -165,7 +165,7 @@ private:
     void RefreshSize();
     void ApplyVSync();
     void FindPresentDrain();
-    // Waits for the frame before the one about to be shown (headless GL with fences).
+    // Waits for the last presented frame to be finished (headless GL with fences).
     void AwaitPreviousFrame();
     void BeginFrame();
     void CollectScene();
@@ -218,8 +218,8 @@ private:
     bool headless_ = false;
     int vsyncApplied_ = 0;
     // Where a present does not drain the GL queue: a fence after each present, waited for
-    // before the next one, keeps one frame rasterising while the next is made; glFinish where
-    // the context has no fences.
+    // before the next frame draws, keeps one frame rasterising while the next is made;
+    // glFinish where the context has no fences.
     void (*drainAfterPresent_)() = nullptr;
     void* (*glFenceSync_)(unsigned, unsigned) = nullptr;
     unsigned (*glClientWaitSync_)(void*, unsigned, unsigned long long) = nullptr;

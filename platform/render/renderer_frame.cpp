@@ -215,6 +215,9 @@ void Renderer::OnAfterGui() {
 void Renderer::RealiseFrame() {
     Flush();
     if (!framePending_) return;
+    // Waited for here rather than at the present: this frame's updates and uploads have run
+    // while the last one was rasterised, and its drawing does not queue behind it.
+    AwaitPreviousFrame();
     Execute(frame_, executed_, frame_.commands.size());
     executed_ = frame_.commands.size();
     frameDrawn_ = true;
@@ -229,9 +232,9 @@ void Renderer::OnEndOfFrame() {
     if (!frameDrawn_) return;  // the screen already shows this frame
     // An offscreen surface's swap is a no-op that never hands the frame's work to the driver:
     // without a drain its queue (and the process) grows with every frame. With a fence, the
-    // previous frame must be finished before this one goes, so at most one frame is in flight
-    // while the main thread goes on with the next.
-    AwaitPreviousFrame();
+    // next frame waits for this one before it draws (RealiseFrame), so at most one frame is in
+    // flight while the main thread goes on with the next frame's work.
+    AwaitPreviousFrame();  // already done by the drawing; kept so no path presents two
     SDL_RenderPresent(renderer_);
     if (glFenceSync_) {
         constexpr unsigned kGpuCommandsComplete = 0x9117;
