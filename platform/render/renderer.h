@@ -165,6 +165,8 @@ private:
     void RefreshSize();
     void ApplyVSync();
     void FindPresentDrain();
+    // Waits for the last presented frame to be finished (headless GL with fences).
+    void AwaitPreviousFrame();
     void BeginFrame();
     void CollectScene();
     void DrawCameraPass(Camera& camera, bool fromFrame);
@@ -215,8 +217,14 @@ private:
     bool software_ = false;
     bool headless_ = false;
     int vsyncApplied_ = 0;
-    // glFinish, where a present does not drain the GL queue.
+    // Where a present does not drain the GL queue: a fence after each present, waited for
+    // before the next frame draws, keeps one frame rasterising while the next is made;
+    // glFinish where the context has no fences.
     void (*drainAfterPresent_)() = nullptr;
+    void* (*glFenceSync_)(unsigned, unsigned) = nullptr;
+    unsigned (*glClientWaitSync_)(void*, unsigned, unsigned long long) = nullptr;
+    void (*glDeleteSync_)(void*) = nullptr;
+    void* frameFence_ = nullptr;  // put after the last present, not yet waited for
     int width_ = 0;
     int height_ = 0;
 

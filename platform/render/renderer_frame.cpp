@@ -215,6 +215,9 @@ void Renderer::OnAfterGui() {
 void Renderer::RealiseFrame() {
     Flush();
     if (!framePending_) return;
+    // Waited for here rather than at the present: this frame's updates and uploads have run
+    // while the last one was rasterised, and its drawing does not queue behind it.
+    AwaitPreviousFrame();
     Execute(frame_, executed_, frame_.commands.size());
     executed_ = frame_.commands.size();
     frameDrawn_ = true;
@@ -227,10 +230,19 @@ void Renderer::OnEndOfFrame() {
     framePending_ = false;
     Flush();
     if (!frameDrawn_) return;  // the screen already shows this frame
-    SDL_RenderPresent(renderer_);
     // An offscreen surface's swap is a no-op that never hands the frame's work to the driver:
-    // without this, its queue (and the process) grows with every frame.
-    if (drainAfterPresent_) drainAfterPresent_();
+    // without a drain its queue (and the process) grows with every frame. With a fence, the
+    // next frame waits for this one before it draws (RealiseFrame), so at most one frame is in
+    // flight while the main thread goes on with the next frame's work.
+    AwaitPreviousFrame();  // already done by the drawing; kept so no path presents two
+    SDL_RenderPresent(renderer_);
+    if (glFenceSync_) {
+        constexpr unsigned kGpuCommandsComplete = 0x9117;
+        frameFence_ = glFenceSync_(kGpuCommandsComplete, 0);
+        if (!frameFence_) drainAfterPresent_();  // no fence to wait for: finish it now
+    } else if (drainAfterPresent_) {
+        drainAfterPresent_();
+    }
     std::swap(presented_, frame_);
     redrawRequested_ = false;
     stats_.presented = true;

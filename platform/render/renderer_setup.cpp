@@ -1,6 +1,7 @@
 // Creating and tearing down the SDL window and renderer.
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/app.h"
@@ -21,6 +22,25 @@ int FindRenderDriver(const char* name) {
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
     }
     return -1;
+}
+
+// Fences are core from GL 3.2 and GLES 3.0, and an extension before that. Asked of the
+// current context, which is the renderer's just after it is made.
+bool GlHasFences() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kVersion = 0x1F02;
+    const char* version = reinterpret_cast<const char*>(getString(kVersion));
+    if (!version) return false;
+    const char* const kEs = "OpenGL ES ";
+    const bool es = std::strncmp(version, kEs, std::strlen(kEs)) == 0;
+    if (es) version += std::strlen(kEs);
+    int major = 0, minor = 0;
+    if (std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
+    if (es) return major >= 3;
+    if (major > 3 || (major == 3 && minor >= 2)) return true;
+    return SDL_GL_ExtensionSupported("GL_ARB_sync") == SDL_TRUE;
 }
 
 }  // namespace
@@ -158,6 +178,9 @@ Renderer::~Renderer() {
     batches_.Drop();
     recording_ = false;
     framePending_ = false;
+    // The fence belongs to the context about to go.
+    if (frameFence_ && SDL_GL_GetCurrentContext()) glDeleteSync_(frameFence_);
+    frameFence_ = nullptr;
     auto textures = std::move(textures_);
     textures_.clear();
     for (const Texture* t : textures) t->ReleaseGpu();
@@ -180,6 +203,34 @@ void Renderer::FindPresentDrain() {
     if (!window_ || software_ || !driver || std::strcmp(driver, "offscreen") != 0) return;
     if (backend_.rfind("opengl", 0) != 0) return;
     drainAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (!drainAfterPresent_ || !GlHasFences()) return;
+    glFenceSync_ = reinterpret_cast<decltype(glFenceSync_)>(SDL_GL_GetProcAddress("glFenceSync"));
+    glClientWaitSync_ =
+        reinterpret_cast<decltype(glClientWaitSync_)>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    glDeleteSync_ =
+        reinterpret_cast<decltype(glDeleteSync_)>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (!glFenceSync_ || !glClientWaitSync_ || !glDeleteSync_) {
+        glFenceSync_ = nullptr;
+        glClientWaitSync_ = nullptr;
+        glDeleteSync_ = nullptr;
+    }
+}
+
+void Renderer::AwaitPreviousFrame() {
+    if (!frameFence_) return;
+    constexpr unsigned kFlushCommands = 0x1;
+    constexpr unsigned kAlreadySignaled = 0x911A, kConditionSatisfied = 0x911C;
+    constexpr unsigned kTimeoutExpired = 0x911B;
+    constexpr unsigned long long kSecondNs = 1000000000ull;
+    unsigned result = glClientWaitSync_(frameFence_, kFlushCommands, kSecondNs);
+    // A slow frame is still waited for; the flush has gone with the first wait.
+    while (result == kTimeoutExpired) result = glClientWaitSync_(frameFence_, 0, kSecondNs);
+    if (result != kAlreadySignaled && result != kConditionSatisfied) {
+        // The wait failed: finishing everything keeps the queue bounded all the same.
+        drainAfterPresent_();
+    }
+    glDeleteSync_(frameFence_);
+    frameFence_ = nullptr;
 }
 
 bool Renderer::windowHidden() const {
