@@ -93,8 +93,11 @@ void BM_CaptureToFile(benchmark::State& state) {
     double fileBytes = 0, floorBytes = 0;
     for (auto _ : state) {
         wiggle->SetPosition({0.25f, 0, 0});
+        // Headless frames are drawn while the next one is made; a capture frame must wait for
+        // its own drawing, so every timed frame here counts its drawing to the end.
         auto p0 = Clock::now();
         app.Step();
+        renderer.WaitForPresentedFrame();
         const double ordinary = Ms(Clock::now() - p0);
         plain = std::max(plain, ordinary);
 
@@ -103,6 +106,7 @@ void BM_CaptureToFile(benchmark::State& state) {
         wiggle->SetPosition({0.5f, 0, 0});  // a new frame, as the ordinary one was
         auto s0 = Clock::now();
         app.Step();
+        renderer.WaitForPresentedFrame();
         const double captureFrame = Ms(Clock::now() - s0);
         longest = std::max(longest, captureFrame);
         beyond.push_back(captureFrame - ordinary);
@@ -182,7 +186,7 @@ void BM_ScreenShotToFile(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    app.Add<Renderer>(std::move(r));
+    Renderer& renderer = app.Add<Renderer>(std::move(r));
     Transform* wiggle = BuildScene(w, h);
     Camera* camera = app.FindObjectOfType<Camera>();
     SceneObject* rig = camera->sceneObject();
@@ -211,8 +215,10 @@ void BM_ScreenShotToFile(benchmark::State& state) {
     for (auto _ : state) {
         // Every timed frame shows a new picture, so each one is drawn (a still frame is not).
         wiggle->SetPosition({0.75f, 0, 0});
+        // As above: each timed frame counts its drawing to the end.
         const auto p0 = Clock::now();
         app.Step();
+        renderer.WaitForPresentedFrame();
         const double ordinary = Ms(Clock::now() - p0);
         plain.push_back(ordinary);
 
@@ -221,6 +227,7 @@ void BM_ScreenShotToFile(benchmark::State& state) {
         const auto c0 = Clock::now();
         taker->Go();
         app.Step();
+        renderer.WaitForPresentedFrame();
         capture.push_back(Ms(Clock::now() - c0));
         if (!taker->keptFromFrame || !taker->shown) {
             state.SkipWithError("the frame kept no picture");
@@ -232,6 +239,7 @@ void BM_ScreenShotToFile(benchmark::State& state) {
         wiggle->SetPosition({0.25f, 0, 0});
         const auto s0 = Clock::now();
         app.Step();
+        renderer.WaitForPresentedFrame();
         show.push_back(Ms(Clock::now() - s0));
         while (!taker->heard) {
             const auto f0 = Clock::now();

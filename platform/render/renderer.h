@@ -118,6 +118,9 @@ public:
     // Blocks until every screenshot asked for is in its file (`done` still comes in the
     // frame loop). For tests and for quitting.
     void WaitForFileWrites();
+    // Blocks until the last presented frame is drawn, where headless frames are left in flight
+    // (the next frame waits for it anyway). For benchmarks that time a frame with its drawing.
+    void WaitForPresentedFrame() { AwaitPreviousFrame(); }
     // The thread that encodes and writes the screenshots, for other pictures to be written
     // the same way (atomically, `done` from the frame loop, waited for on quitting).
     PngFileWriter& fileWriter();
