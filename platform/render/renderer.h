@@ -200,6 +200,9 @@ private:
     // Sends commands [from, to) of `list` to SDL.
     void Execute(const DrawList& list, size_t from, size_t to);
     void ExecuteTarget(SDL_Texture* target);
+    // Runs `use` with `target` (none: the screen) as SDL's target, then puts SDL back as the
+    // commands left it. False, with `use` not run, when the target cannot be bound.
+    bool WithSdlTarget(SDL_Texture* target, const std::function<void()>& use);
     void ExecuteClip(const RectInt& clip);
     static int WatchWindowEvents(void* self, SDL_Event* event);
 

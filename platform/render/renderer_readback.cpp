@@ -81,35 +81,38 @@ bool Renderer::ReadTargetTopFirst(RenderTexture* source, const RectInt& area, st
         want = source->sdlTextureFor(*this);
         if (!want) return false;
     }
-    // Reading binds the source for a moment; SDL is put back as the commands left it.
-    SDL_Texture* const before = sdlTarget_;
-    const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
-    const RectInt beforeClip = sdlClip_;
-    auto restore = [&] {
-        if (want == before) return;
-        ExecuteTarget(before);
-        if (beforeClipped) ExecuteClip(beforeClip);
-        sdlTargetFailed_ = beforeFailed;
-    };
-    if (want != before) {
-        ExecuteTarget(want);
-        if (sdlTargetFailed_) {
-            restore();
-            return false;
-        }
-    }
-    const SDL_Rect rect{area.x, th - area.y - area.height, area.width, area.height};
-    const bool ok = SDL_RenderReadPixels(renderer_, &rect,
-                                         bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
-                                         out, area.width * 4) == 0;
-    if (!ok) LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+    // Reading binds the source for a moment.
+    bool ok = false;
+    WithSdlTarget(want, [&] {
+        const SDL_Rect rect{area.x, th - area.y - area.height, area.width, area.height};
+        ok = SDL_RenderReadPixels(renderer_, &rect,
+                                  bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32, out,
+                                  area.width * 4) == 0;
+        if (!ok) LogError(std::string("ReadPixels failed: ") + SDL_GetError());
+    });
     // A headless screen keeps alpha only to be read faster; it reads opaque, as a window does.
     if (ok && !source && readBgra_) {
         const size_t bytes = size_t(area.width) * size_t(area.height) * 4;
         for (size_t i = 3; i < bytes; i += 4) out[i] = 255;
     }
-    restore();
     return ok;
+}
+
+bool Renderer::WithSdlTarget(SDL_Texture* target, const std::function<void()>& use) {
+    SDL_Texture* const before = sdlTarget_;
+    if (target == before) {
+        use();
+        return true;
+    }
+    const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
+    const RectInt beforeClip = sdlClip_;
+    ExecuteTarget(target);
+    const bool bound = !sdlTargetFailed_;
+    if (bound) use();
+    ExecuteTarget(before);
+    if (beforeClipped) ExecuteClip(beforeClip);
+    sdlTargetFailed_ = beforeFailed;
+    return bound;
 }
 
 namespace {
@@ -157,16 +160,9 @@ void Renderer::FindScreenReadOrder() {
 void Renderer::FinishScreenDrawing() {
     RealiseFrame();
     if (!LookUpGlRead()) return;
-    SDL_Texture* const before = sdlTarget_;
-    const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
-    const RectInt beforeClip = sdlClip_;
-    if (before) ExecuteTarget(nullptr);
-    if (!sdlTargetFailed_ && SDL_RenderFlush(renderer_) == 0) glFinish_();
-    if (before) {
-        ExecuteTarget(before);
-        if (beforeClipped) ExecuteClip(beforeClip);
-        sdlTargetFailed_ = beforeFailed;
-    }
+    WithSdlTarget(nullptr, [&] {
+        if (!sdlTargetFailed_ && SDL_RenderFlush(renderer_) == 0) glFinish_();
+    });
 }
 
 bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bgra) {
@@ -176,21 +172,11 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bg
         return false;
     RealiseFrame();
     if (LookUpGlRead()) {
-        // The screen must be SDL's target and everything queued drawn before GL is asked;
-        // SDL is put back as the commands left it.
-        SDL_Texture* const before = sdlTarget_;
-        const bool beforeFailed = sdlTargetFailed_, beforeClipped = sdlClipped_;
-        const RectInt beforeClip = sdlClip_;
-        auto restore = [&] {
-            if (!before) return;
-            ExecuteTarget(before);
-            if (beforeClipped) ExecuteClip(beforeClip);
-            sdlTargetFailed_ = beforeFailed;
-        };
-        if (before) ExecuteTarget(nullptr);
-        if (sdlTargetFailed_ || SDL_RenderFlush(renderer_) != 0) {
-            restore();
-        } else {
+        // The screen must be SDL's target and everything queued drawn before GL is asked.
+        bool read = false, flushed = false;
+        WithSdlTarget(nullptr, [&] {
+            flushed = !sdlTargetFailed_ && SDL_RenderFlush(renderer_) == 0;
+            if (!flushed) return;
             constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05;
             constexpr unsigned kRgba = 0x1908, kBgra = 0x80E1, kUnsignedByte = 0x1401;
             int rowLength = 0, alignment = 4;
@@ -215,16 +201,15 @@ bool Renderer::ReadScreenBottomFirst(const RectInt& area, Color32* out, bool* bg
                     ScreenBytesToRgba(first, size_t(area.width) * size_t(rows));
                 }
             }
-            const bool ok = glGetError_() == 0;
+            read = glGetError_() == 0;
             glPixelStorei_(kPackRowLength, rowLength);
             glPixelStorei_(kPackAlignment, alignment);
-            restore();
-            if (ok) {
-                if (bgra) *bgra = readBgra_;
-                return true;
-            }
-            LogWarning("Screen read-back through GL failed; reading through SDL");
+        });
+        if (read) {
+            if (bgra) *bgra = readBgra_;
+            return true;
         }
+        if (flushed) LogWarning("Screen read-back through GL failed; reading through SDL");
     }
     std::vector<Color32> pixels;
     if (!ReadTarget(nullptr, area, pixels)) return false;
