@@ -7,8 +7,16 @@
 
 namespace engine {
 
+int DecodeWorker::ThreadCount() {
+    // One core is the main thread's; a town's three big pictures (its page and two wallpapers)
+    // decode side by side where there are cores for them.
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 2, 3);
+}
+
 DecodeWorker::DecodeWorker(std::filesystem::path root) : root_(std::move(root)) {
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Run(); });
+    const int threads = ThreadCount();
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
 }
 
 DecodeWorker::~DecodeWorker() {
@@ -96,17 +104,21 @@ std::vector<DecodeWorker::FollowUp> DecodeWorker::PlanFollowUps(const Job& job,
     };
     plan(result.outcome.prefetch, job.prefetch, false);
     plan(result.outcome.pages, job.pages, true);
-    // The biggest pictures first: two threads are done soonest that way. One cheap read goes
-    // ahead of them, as it likely names the set's page, and the rest behind, so that the
-    // other thread starts on the biggest picture at once instead of after every small read.
+    // The biggest pictures first: the threads are done soonest that way. But a page, the
+    // biggest decode of all, is only known once a sprite's settings are read, so the cheap
+    // reads go ahead of the pictures (each a tenth of a millisecond; the first that names a
+    // page puts it at the front of the queue), all but the biggest picture, which another
+    // thread starts on at once.
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<FollowUp> order;
     order.reserve(cheap.size() + pictures.size());
-    auto rest = cheap.begin();
-    if (rest != cheap.end()) order.push_back(std::move(*rest++));
-    for (auto& picture : pictures) order.push_back(std::move(picture.second));
-    for (; rest != cheap.end(); ++rest) order.push_back(std::move(*rest));
+    auto picture = pictures.begin();
+    auto read = cheap.begin();
+    if (read != cheap.end()) order.push_back(std::move(*read++));
+    if (picture != pictures.end()) order.push_back(std::move((picture++)->second));
+    for (; read != cheap.end(); ++read) order.push_back(std::move(*read));
+    for (; picture != pictures.end(); ++picture) order.push_back(std::move(picture->second));
     return order;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue's worker threads: read and decode queued loads while the main thread runs
-// frames. Two of them, so a town's pictures decode side by side while the frames go on (a
-// decode shares nothing but its own job). Jobs go in and results come out through
+// frames. Two or three of them, so a town's pictures decode side by side while the frames go
+// on (a decode shares nothing but its own job). Jobs go in and results come out through
 // mutex-guarded queues; nothing else is shared. Destroying the worker drops unstarted jobs and
 // joins the threads.
 //
@@ -50,7 +50,8 @@ public:
         std::vector<std::string> startedPages;
     };
 
-    static constexpr int kThreads = 2;
+    // Decoding threads: two, or three where the machine has four cores or more.
+    static int ThreadCount();
 
     explicit DecodeWorker(std::filesystem::path root);
     ~DecodeWorker();
