@@ -24,6 +24,7 @@
 #include "platform/render/gui_overlay.h"
 #include "platform/render/rect.h"
 #include "platform/render/render_context.h"
+#include "platform/render/texture_storage_pool.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -153,6 +154,12 @@ public:
     void UnregisterTexture(const Texture* texture);
     // How many GPU copies this renderer holds now (tests: nothing is left behind).
     std::size_t gpuTextureCount() const { return textures_.size(); }
+    // Storage of released pictures, kept a while for the next picture of the same size.
+    void KeepStorage(SDL_Texture* texture, int width, int height);
+    SDL_Texture* TakeKeptStorage(int width, int height) { return keptStorage_.Take(width, height); }
+    bool HasKeptStorage(int width, int height) const { return keptStorage_.Has(width, height); }
+    const TextureStoragePool& keptStorage() const { return keptStorage_; }
+    void DropKeptStorage() { keptStorage_.Clear(); }
 
     // One renderable found by the frame's scene walk.
     struct Drawable {
@@ -275,6 +282,7 @@ private:
 
     std::vector<Color32> readScratch_;
     std::unordered_set<const Texture*> textures_;
+    TextureStoragePool keptStorage_;
     std::vector<Screenshot> screenshots_;
     std::vector<std::function<void(const Texture2D&)>> readbacks_;
     struct PassRead {

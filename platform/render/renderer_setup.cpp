@@ -184,6 +184,7 @@ Renderer::~Renderer() {
     auto textures = std::move(textures_);
     textures_.clear();
     for (const Texture* t : textures) t->ReleaseGpu();
+    keptStorage_.Clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -195,6 +196,9 @@ void Renderer::RegisterTexture(const Texture* texture) {
 }
 void Renderer::UnregisterTexture(const Texture* texture) {
     textures_.erase(texture);
+}
+void Renderer::KeepStorage(SDL_Texture* texture, int width, int height) {
+    keptStorage_.Give(texture, width, height, double(SDL_GetTicks64()) / 1000.0);
 }
 
 void Renderer::FindPresentDrain() {

@@ -55,7 +55,8 @@ bool Texture::EnsureGpu(Renderer& renderer) const {
     // Making a target switches SDL's target for a moment: queued draws go first and the
     // renderer's clip is set again afterwards.
     renderer.BeforeTextureChange();
-    gpu_ = CreateGpu(renderer.sdlRenderer());
+    gpu_ = reusesStorage_ ? renderer.TakeKeptStorage(width_, height_) : nullptr;
+    if (!gpu_) gpu_ = CreateGpu(renderer.sdlRenderer());
     renderer.RestoreTargetState();
     if (!gpu_) {
         gpuFailed_ = true;
@@ -95,7 +96,7 @@ bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastO
     if (gpu_ && !gpuStale_) return true;
     std::size_t left = maxBytes;
     if (!gpu_) {
-        const std::size_t cost = storageCost();
+        const std::size_t cost = storageCostFor(renderer);
         if (cost > left && !atLeastOne) return false;
         if (!EnsureGpu(renderer)) return true;  // nothing to wait for: draws skip it (logged)
         sent += cost;
@@ -126,13 +127,21 @@ bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastO
     return true;
 }
 
+std::size_t Texture::storageCostFor(const Renderer& renderer) const {
+    return reusesStorage_ && renderer.HasKeptStorage(width_, height_) ? 0 : storageCost();
+}
+
 void Texture::ReleaseGpu() const {
     if (!gpu_) return;
     if (gpuOwner_) {
         gpuOwner_->BeforeTextureChange();
         gpuOwner_->UnregisterTexture(this);
     }
-    SDL_DestroyTexture(gpu_);
+    if (reusesStorage_ && gpuOwner_) {
+        gpuOwner_->KeepStorage(gpu_, width_, height_);
+    } else {
+        SDL_DestroyTexture(gpu_);
+    }
     gpu_ = nullptr;
     gpuOwner_ = nullptr;
     gpuStale_ = true;

@@ -43,11 +43,13 @@ public:
                     std::size_t& sent) const;
     // What the parts cost. Making the storage counts its whole size: Mesa's software GL fills
     // new storage with zeros, and faulting in that fresh memory is most of what a new texture
-    // costs (measured: 5-8 ms for 2048 x 1024 when the memory is fresh). Rows sent into it
-    // count half their bytes: they cost a fifth to a half as much per byte on this machine.
+    // costs (measured: 6 ms for 2048 x 1024, in a bare SDL program too); storage kept by the
+    // renderer from a released picture of the same size costs nothing. Rows sent into it count
+    // a quarter of their bytes: 8 MB of rows take about 1 ms, a sixth of the storage's time.
     std::size_t storageCost() const { return std::size_t(width_) * std::size_t(height_) * 4; }
+    std::size_t storageCostFor(const Renderer& renderer) const;
     std::size_t rowsCost(int rows) const {
-        const std::size_t cost = std::size_t(width_) * std::size_t(rows > 0 ? rows : 0) * 2;
+        const std::size_t cost = std::size_t(width_) * std::size_t(rows > 0 ? rows : 0);
         return cost > 0 ? cost : 1;
     }
     // True when the GPU copy holds the top row first (render targets, drawn by SDL); CPU
@@ -67,6 +69,9 @@ protected:
     Texture(int width, int height, bool gpuTopRowFirst)
         : width_(width), height_(height), gpuTopRowFirst_(gpuTopRowFirst) {}
     void SetSize(int width, int height);
+    // The GPU copy is a static RGBA picture of the texture's size that every refresh fills
+    // whole: its storage may come from, and go back to, the renderer's pool.
+    void AllowStorageReuse() { reusesStorage_ = true; }
     // The CPU side changed: refresh the GPU copy before its next use.
     void MarkGpuStale() const {
         gpuStale_ = true;
@@ -99,6 +104,7 @@ private:
     // Rows of the refresh under way sent so far; while stale, the GPU copy is not drawable.
     mutable int gpuRowsSent_ = 0;
     mutable bool gpuFailed_ = false;
+    bool reusesStorage_ = false;
     mutable std::uint64_t gpuSerial_ = 0;
 };
 

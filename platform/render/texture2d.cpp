@@ -23,7 +23,9 @@ bool ValidSide(int v) {
 
 Texture2D::Texture2D(int width, int height)
     : Texture(ClampSide(width), ClampSide(height), false),
-      pixels_(size_t(ClampSide(width)) * ClampSide(height), Color32{0, 0, 0, 0}) {}
+      pixels_(size_t(ClampSide(width)) * ClampSide(height), Color32{0, 0, 0, 0}) {
+    AllowStorageReuse();
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image) {
     if (!ValidSide(image.width) || !ValidSide(image.height) ||
@@ -40,7 +42,9 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(const RgbaImage& image) {
 }
 
 Texture2D::Texture2D(Adopt, int width, int height, std::vector<Color32>&& pixels)
-    : Texture(width, height, false), pixels_(std::move(pixels)) {}
+    : Texture(width, height, false), pixels_(std::move(pixels)) {
+    AllowStorageReuse();
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
                                                  std::vector<Color32>&& pixels) {

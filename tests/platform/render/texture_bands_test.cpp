@@ -93,6 +93,7 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.budget);
+        renderer->DropKeptStorage();  // each case makes its storage
         auto banded = Pattern();
         std::size_t sent = 0;
         EXPECT_EQ(SendInBands(*renderer, *banded, c.budget, sent), c.calls);
@@ -106,6 +107,7 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
     }
 
     // Not the first upload of its frame: a part that does not fit waits, the storage included.
+    renderer->DropKeptStorage();
     auto waiting = Pattern();
     std::size_t sent = 0;
     EXPECT_FALSE(waiting->UploadPart(*renderer, storage - 1, false, sent));
@@ -170,16 +172,24 @@ TEST_F(TextureBands, ATextureGoneOrReleasedMidwayLeavesNothingBehind) {
     EXPECT_EQ(renderer->gpuTextureCount(), before) << "its GPU copy went with it";
 
     // The GPU copy lost midway (the renderer going away, memory short): the bands start
-    // again on a new copy, from the first row.
-    auto released = Pattern();
-    sent = 0;
-    ASSERT_FALSE(released->UploadPart(*renderer, StorageCost() + RowsCost(20), true, sent));
-    released->ReleaseGpu();
-    EXPECT_EQ(renderer->gpuTextureCount(), before);
-    sent = 0;
-    EXPECT_EQ(SendInBands(*renderer, *released, StorageCost() + RowsCost(20), sent), 2);
-    EXPECT_EQ(sent, StorageCost() + RowsCost(kH)) << "new storage, every row again";
-    ExpectShows(*Drawn(released), released->pixels32());
+    // again, from the first row, on new storage or on the storage kept from the old copy.
+    for (const bool keptDropped : {true, false}) {
+        SCOPED_TRACE(keptDropped ? "new storage" : "kept storage");
+        renderer->DropKeptStorage();
+        const std::size_t held = renderer->gpuTextureCount();  // the last case's, still shown
+        auto released = Pattern();
+        sent = 0;
+        ASSERT_FALSE(released->UploadPart(*renderer, StorageCost() + RowsCost(20), true, sent));
+        released->ReleaseGpu();
+        EXPECT_EQ(renderer->gpuTextureCount(), held);
+        if (keptDropped) renderer->DropKeptStorage();
+        const std::size_t storage = keptDropped ? StorageCost() : 0;
+        sent = 0;
+        EXPECT_EQ(SendInBands(*renderer, *released, storage + RowsCost(20), sent),
+                  keptDropped ? 2 : 3);
+        EXPECT_EQ(sent, storage + RowsCost(kH)) << "every row again";
+        ExpectShows(*Drawn(released), released->pixels32());
+    }
 }
 
 }  // namespace texture_bands_test
