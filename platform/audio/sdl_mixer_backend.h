@@ -25,11 +25,12 @@ public:
     static constexpr int kChannels = 16;
     // The device runs at the rate the game's sounds are made at (tools/assetgen), so the music
     // stream is mixed as it is read: at 44.1 kHz every callback resampled it, which was most of
-    // what an idle window cost. 512 frames keep the buffer, and so an effect's delay, at 23 ms,
-    // as 1024 frames at 44.1 kHz did. A device that cannot take the rate gets its own, and
-    // SDL_mixer converts.
+    // what an idle window cost. 1024 frames are a 46 ms buffer, within what a tap's sound may
+    // lag unnoticed, and wake the mixing thread 21.5 times a second instead of 43: with the
+    // music playing, those wake-ups were what an idle world still cost beyond a bare window.
+    // A device that cannot take the rate gets its own, and SDL_mixer converts.
     static constexpr int kDeviceRate = 22050;
-    static constexpr int kDeviceFrames = 512;
+    static constexpr int kDeviceFrames = 1024;
 
     // Opens the default device; none (with SDL's reason in `why`) when there is none.
     static std::unique_ptr<SdlMixerBackend> Open(std::string* why);
