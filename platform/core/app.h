@@ -98,11 +98,9 @@ public:
 
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The first in tree order; the walk stops there (asked every frame by some).
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
-    }
+    T* FindObjectOfType(bool includeInactive = false) const;
 
     // Every live object of the loaded scenes in tree order, roots first.
     template <class Fn>
@@ -189,6 +187,17 @@ void ForEachInTree(SceneObject* o, Fn& fn, bool includeInactive) {
     for (size_t i = 0; i < o->childCount(); ++i) ForEachInTree(o->GetChild(i), fn, includeInactive);
 }
 
+// Stops at the first object `fn` answers true for; true when it did.
+template <class Fn>
+bool FindInTree(SceneObject* o, Fn& fn, bool includeInactive) {
+    if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) return false;
+    if (fn(o)) return true;
+    for (size_t i = 0; i < o->childCount(); ++i) {
+        if (FindInTree(o->GetChild(i), fn, includeInactive)) return true;
+    }
+    return false;
+}
+
 template <class Fn>
 void App::ForEachObject(Fn&& fn, bool includeInactive) const {
     for (auto& scene : scenes_.allScenes()) {
@@ -210,6 +219,24 @@ std::vector<T*> App::FindObjectsOfType(bool includeInactive) const {
         },
         includeInactive);
     return out;
+}
+
+template <class T>
+T* App::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    auto match = [&](SceneObject* o) {
+        for (auto& c : o->components()) {
+            if (c->IsDestroyed()) continue;
+            if ((found = dynamic_cast<T*>(c.get()))) return true;
+        }
+        return false;
+    };
+    for (auto& scene : scenes_.allScenes()) {
+        for (size_t i = 0; i < scene->rootCount(); ++i) {
+            if (FindInTree(scene->GetRoot(i), match, includeInactive)) return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine
