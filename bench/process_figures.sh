@@ -25,7 +25,8 @@ xvfb_pid=""
 bg_pid=""
 cleanup() {
     [[ -n "$bg_pid" ]] && kill $bg_pid 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    # Waited for, so that a run straight after finds the display number free.
+    [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
     rm -rf "$work"
 }
 trap cleanup EXIT
