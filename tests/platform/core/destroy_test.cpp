@@ -137,6 +137,15 @@ TEST(Find, ByTypeInTreeOrderAcrossScenes) {
     EXPECT_EQ(a->GetComponentInChildren<Tracked>()->name(), "a");
     EXPECT_EQ(a->GetChild(0)->GetComponentInParent<Tracked>()->name(), "a_child");
     EXPECT_EQ(a->Find("a_child"), a->GetChild(0));
+
+    // The first alone, by a walk that stops there: destroyed ones never, inactive ones only
+    // when asked.
+    EXPECT_EQ(app.FindObjectOfType<Tracked>(), active[0]);
+    Destroy(active[0]);
+    EXPECT_EQ(app.FindObjectOfType<Tracked>(), active[1]);
+    Destroy(active[1]->sceneObject()->parent());
+    EXPECT_EQ(app.FindObjectOfType<Tracked>(), nullptr);
+    EXPECT_EQ(app.FindObjectOfType<Tracked>(true), all[2]);
 }
 
 }  // namespace
