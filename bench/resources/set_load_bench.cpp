@@ -3,8 +3,8 @@
 // frame budget) against a raw decode of the same PNGs on one thread, interleaved in each
 // iteration. Also the same set loaded synchronously, which is what one frame of an async load
 // used to cost when the set read its sprites on the main thread.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,10 @@ struct Fixture {
         engine::RegisterRenderLoaders(*catalogue);
         catalogue->RegisterDataAsset<BenchSet>("BenchSet");
         app.Step();
+        MakeBareStorage();
     }
     ~Fixture() {
+        DropBareStorage();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
@@ -118,6 +121,26 @@ struct Fixture {
             benchmark::DoNotOptimize(image.pixels.data());
         }
         return Ms(Clock::now() - t0);
+    }
+
+    // The platform's own cost of the longest frame's work: making one wallpaper-sized
+    // texture's storage in fresh memory with bare SDL calls; the slowest of four, in ms. Made
+    // before the loads and held until they are done, so that neither side reuses memory the
+    // other freed.
+    double bareStorageMs = 0;
+    std::vector<SDL_Texture*> bareStorage;
+    void MakeBareStorage() {
+        SDL_Renderer* sdl = app.Get<engine::Renderer>()->sdlRenderer();
+        for (int i = 0; i < kWallpapers; ++i) {
+            auto t0 = Clock::now();
+            bareStorage.push_back(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, 2048, 1024));
+            bareStorageMs = std::max(bareStorageMs, Ms(Clock::now() - t0));
+        }
+    }
+    void DropBareStorage() {
+        for (SDL_Texture* t : bareStorage) SDL_DestroyTexture(t);
+        bareStorage.clear();
     }
 };
 
@@ -142,8 +165,8 @@ void BM_SetLoad(benchmark::State& state) {
         async += Ms(Clock::now() - t0);
         longest = std::max(longest, worst);
         frames += n;
-        if (!request->Get<BenchSet>() || request->Get<BenchSet>()->sprites.size() !=
-                                             size_t(kWallpapers + kStickers)) {
+        if (!request->Get<BenchSet>() ||
+            request->Get<BenchSet>()->sprites.size() != size_t(kWallpapers + kStickers)) {
             state.SkipWithError("the set did not load");
             return;
         }
@@ -165,9 +188,13 @@ void BM_SetLoad(benchmark::State& state) {
     state.counters["sync_frame_ms"] = sync / n;
     state.counters["ratio"] = raw > 0 ? async / raw : 0;
     benchfig::Record("P4 set load (4 wallpapers, 30 stickers) vs raw PNG decode", async / n,
-                    raw / n, "ms", "<= 1.3x");
+                     raw / n, "ms", "<= 1.3x");
     benchfig::Record("P4 set load: longest main-thread frame", longest, 8.0, "ms",
-                         "<= 8 ms (was one frame of " + std::to_string(int(sync / n)) + " ms)");
+                     "<= 8 ms (was one frame of " + std::to_string(int(sync / n)) + " ms)");
+    const double bare = f.bareStorageMs;
+    state.counters["bare_storage_ms"] = bare;
+    benchfig::Record("P4 set load: longest frame vs one bare SDL_CreateTexture of 2048x1024",
+                     longest, bare, "ms", "none set (the platform's own cost of that frame)");
 }
 BENCHMARK(BM_SetLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
