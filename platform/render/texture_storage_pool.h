@@ -13,7 +13,8 @@ namespace engine {
 
 class TextureStoragePool {
 public:
-    static constexpr std::size_t kMaxBytes = 24u << 20;  // three towns' worth of pictures
+    // A town and a half of pictures: the last town's, and pages no later town matched.
+    static constexpr std::size_t kMaxBytes = 12u << 20;
     static constexpr double kMaxIdleSeconds = 20.0;
 
     TextureStoragePool() = default;
