@@ -329,6 +329,10 @@ void emitUi(Emitter& out) {
     recycleArea(out, true);
     swatches(out);
     appIcon(out);
+    // The town's sticker panel: its strip, the item cards and their lock badges, one texture
+    // between the town's own pages. Only these: the page is decoded as the world screen builds.
+    out.page("ui/sticker_panel",
+             {"ui/panel_sticker", "ui/panel_plain", "ui/badge_video", "ui/badge_rewarded"});
 }
 
 }  // namespace
