@@ -39,11 +39,10 @@ std::set<const engine::Texture*> TexturesUnder(const engine::SceneObject* root) 
     return textures;
 }
 
-// The open panel adds a few calls to the world frame: the strip and its cards and badges come
-// from one interface page, the items' pictures from the town's two pages (every wallpaper from
-// its menu picture), and the only extra is the badges' layer above the pictures. In the panel's
-// first two frames the list does not clip yet: a badge just past its right end, under the close
-// button, is drawn too and costs one call more.
+// The open panel adds a few calls to the world frame, from the first frame that shows it: the
+// strip and its cards and badges come from one interface page, the items' pictures from the
+// town's two pages (every wallpaper from its menu picture), and the only extra is the badges'
+// layer above the pictures.
 TEST_F(RootFlow, TheOpenStickerPanelAddsAFewCalls) {
     constexpr int kMostExtraCalls = 4;
     ASSERT_TRUE(SettleOn(SceneList::world));
@@ -52,8 +51,7 @@ TEST_F(RootFlow, TheOpenStickerPanelAddsAFewCalls) {
     ASSERT_GT(closed, 0) << "no frame was drawn";
 
     ASSERT_TRUE(testsupport::TapCentre(*input, testsupport::FindNamed(app, "btn_stickers_open")));
-    const int opening = MostCalls(app, 10);  // from the tap on
-    const int open = MostCalls(app, 6);
+    const int open = MostCalls(app, 60);  // from the tap on
     engine::SceneObject* strip = testsupport::FindNamed(app, "sticker_panel");
     ASSERT_NE(strip, nullptr) << "the strip is open";
     std::set<const engine::Texture*> textures = TexturesUnder(strip);
@@ -61,7 +59,6 @@ TEST_F(RootFlow, TheOpenStickerPanelAddsAFewCalls) {
 
     EXPECT_GT(open, closed) << "the panel is drawn";
     EXPECT_LE(open - closed, kMostExtraCalls) << closed << " calls closed, " << open << " open";
-    EXPECT_LE(opening - closed, kMostExtraCalls + 1) << closed << " calls closed";
     EXPECT_LE(textures.size(), 3u) << "the interface page and the town's two pages";
 }
 
