@@ -40,11 +40,11 @@ std::set<const engine::Texture*> TexturesUnder(const engine::SceneObject* root) 
 }
 
 // The open panel adds a few calls to the world frame, from the first frame that shows it: the
-// strip and its cards and badges come from one interface page, the items' pictures from the
-// town's two pages (every wallpaper from its menu picture), and the only extra is the badges'
-// layer above the pictures.
+// strip, its cards and badges and the screen's own buttons come from one interface page, the
+// items' pictures from the town's two pages (every wallpaper from its menu picture), and the
+// badges sit in a layer of their own above the pictures.
 TEST_F(RootFlow, TheOpenStickerPanelAddsAFewCalls) {
-    constexpr int kMostExtraCalls = 4;
+    constexpr int kMostExtraCalls = 3;
     ASSERT_TRUE(SettleOn(SceneList::world));
     Frames(120);  // the start-up fade is over
     const int closed = MostCalls(app, 6);

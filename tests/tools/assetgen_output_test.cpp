@@ -325,15 +325,29 @@ TEST_F(AssetgenOutput, TintableGlyphsAreWhiteGreyAndOutline) {
     for (const std::string& file : files()) {
         const bool tintable = file.starts_with("ui/icon_") || file.starts_with("ui/btn_round") ||
                               file.starts_with("ui/aspect_") || file.starts_with("ui/btn_plain") ||
-                              file == "ui/swatch.png";
-        if (!tintable || !file.ends_with(".png")) continue;
-        SCOPED_TRACE(file);
+                              file.starts_with("ui/swatch.");
+        // Each picture once: its own PNG, or its rect on the page its settings name.
+        const bool ownPng = file.ends_with(".png");
+        if (!tintable || (!ownPng && !file.ends_with(".sprite.json"))) continue;
+        const std::string path = file.substr(0, file.size() - (ownPng ? 4 : 12));
+        std::string picture = path;
+        std::array<int, 4> rect{0, 0, -1, -1};
+        if (!ownPng) {
+            const ordered_json meta = readJson(out(file));
+            if (!meta.contains("page")) continue;  // the settings of a picture of its own
+            picture = meta.at("page").get<std::string>();
+            rect = meta.at("rect").get<std::array<int, 4>>();
+        }
+        SCOPED_TRACE(path);
         ++checked;
-        const Surface png(out(file));
+        const Surface png(out(picture + ".png"));
         ASSERT_TRUE(png.ok());
+        if (rect[2] < 0) rect = {0, 0, png.width(), png.height()};
+        ASSERT_LE(rect[0] + rect[2], png.width());
+        ASSERT_LE(rect[1] + rect[3], png.height());
         int coloured = 0;
-        for (int y = 0; y < png.height(); ++y) {
-            for (int x = 0; x < png.width(); ++x) {
+        for (int y = rect[1]; y < rect[1] + rect[3]; ++y) {
+            for (int x = rect[0]; x < rect[0] + rect[2]; ++x) {
                 const std::uint32_t p = png.at(x, y);
                 const int a = p >> 24;
                 if (a < 128) continue;
