@@ -27,6 +27,7 @@
 
 #include "app/command_line.h"
 #include "app/engine_assembly.h"
+#include "kit/resources_ex.h"
 #include "bench/support/bench_main.h"
 #include "bench/support/figure.h"
 #include "platform/core/app.h"
@@ -121,6 +122,10 @@ struct Game {
 
     Game() {
         app.log().SetEnabled(false);
+        // Each game starts as a fresh process does: the kit's process-wide cache would hand this
+        // game the last game's interface textures, whose GPU copies died with its renderer and
+        // are made again mid-frame at their first draw, flushing the open batches.
+        Tavokit::ResourcesEx::ClearForTests();
         fs::remove_all(data);
         app::CommandLine options;
         options.headless = true;

@@ -53,11 +53,21 @@ RectTransform* ScrollRect::viewRect() const {
     return RectOf(this);
 }
 
-void ScrollRect::Start() {
-    // The content is only ever seen through the viewport.
+void ScrollRect::ClipToViewport() {
     if (RectTransform* v = viewRect()) {
         if (!HasClip(v->sceneObject())) v->sceneObject()->AddComponent<RectMask2D>();
     }
+}
+
+void ScrollRect::Awake() {
+    // As the view wakes, not at its start: a view shown for the first time is drawn that frame,
+    // before its start step, and its content would spill past the viewport until then.
+    ClipToViewport();
+}
+
+void ScrollRect::Start() {
+    // A viewport wired after the view woke.
+    ClipToViewport();
 }
 
 void ScrollRect::OnDisable() {

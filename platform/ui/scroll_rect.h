@@ -52,11 +52,14 @@ public:
     void OnScroll(PointerEventData& e) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    // The content is only ever seen through the viewport: a mask on it, unless it has a clip.
+    void ClipToViewport();
     void UpdateBounds();
     engine::Vec2 CalculateOffset(engine::Vec2 delta) const;
     void SetContentAnchoredPosition(engine::Vec2 p);

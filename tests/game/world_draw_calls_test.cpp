@@ -1,6 +1,6 @@
 // The world frame's draw calls with the sticker panel open, in the shipped first town: the
 // panel's cards, pictures and badges alternate textures piece by piece, and the batcher gathers
-// each texture's pieces into one call.
+// each texture's pieces into one call, so the panel costs about one call per texture it shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,25 +39,27 @@ std::set<const engine::Texture*> TexturesUnder(const engine::SceneObject* root) 
     return textures;
 }
 
-// Each texture the open panel shows may cost the frame one call more than the closed panel, and
-// no more: pieces of one texture share a call however their items interleave them.
-TEST_F(RootFlow, TheOpenStickerPanelCostsAtMostACallPerTextureItShows) {
+// The open panel adds a few calls to the world frame, from the first frame that shows it: the
+// strip, its cards and badges and the screen's own buttons come from one interface page, the
+// items' pictures from the town's two pages (every wallpaper from its menu picture), and the
+// badges sit in a layer of their own above the pictures.
+TEST_F(RootFlow, TheOpenStickerPanelAddsAFewCalls) {
+    constexpr int kMostExtraCalls = 3;
     ASSERT_TRUE(SettleOn(SceneList::world));
     Frames(120);  // the start-up fade is over
     const int closed = MostCalls(app, 6);
     ASSERT_GT(closed, 0) << "no frame was drawn";
 
     ASSERT_TRUE(testsupport::TapCentre(*input, testsupport::FindNamed(app, "btn_stickers_open")));
-    Frames(60);  // the panel has slid in
-    engine::SceneObject* panel = testsupport::FindNamed(app, "sticker_menus");
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(testsupport::FindNamed(app, "sticker_panel"), nullptr) << "the strip is open";
-    const auto textures = TexturesUnder(panel);
-    const int open = MostCalls(app, 6);
+    const int open = MostCalls(app, 60);  // from the tap on
+    engine::SceneObject* strip = testsupport::FindNamed(app, "sticker_panel");
+    ASSERT_NE(strip, nullptr) << "the strip is open";
+    std::set<const engine::Texture*> textures = TexturesUnder(strip);
+    textures.erase(nullptr);  // the list's own clear viewport
 
     EXPECT_GT(open, closed) << "the panel is drawn";
-    EXPECT_LE(open - closed, int(textures.size()))
-        << "the panel's pieces of one texture share a call (" << textures.size() << " textures)";
+    EXPECT_LE(open - closed, kMostExtraCalls) << closed << " calls closed, " << open << " open";
+    EXPECT_LE(textures.size(), 3u) << "the interface page and the town's two pages";
 }
 
 }  // namespace

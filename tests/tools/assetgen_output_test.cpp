@@ -146,13 +146,29 @@ TEST_F(AssetgenOutput, DocumentedImagesExistAndDecode) {
     }
     for (const std::string& path : documented) {
         SCOPED_TRACE(path);
-        const Surface png(out(path + ".png"));
+        // Its own PNG, or its rect on the interface page its settings name.
+        std::string picture = path;
+        std::array<int, 4> rect{0, 0, -1, -1};
+        if (!fs::exists(out(path + ".png"))) {
+            ASSERT_TRUE(fs::exists(out(path + ".sprite.json"))) << "neither a PNG nor a page";
+            const ordered_json meta = readJson(out(path + ".sprite.json"));
+            picture = meta.at("page").get<std::string>();
+            rect = meta.at("rect").get<std::array<int, 4>>();
+        }
+        const Surface png(out(picture + ".png"));
         ASSERT_TRUE(png.ok());
         EXPECT_GT(png.width(), 0);
         EXPECT_LE(std::max(png.width(), png.height()), 8192);
+        if (rect[2] < 0) rect = {0, 0, png.width(), png.height()};
+        ASSERT_GT(rect[2], 0);
+        ASSERT_GT(rect[3], 0);
+        ASSERT_LE(rect[0] + rect[2], png.width());
+        ASSERT_LE(rect[1] + rect[3], png.height());
         bool visible = false;
-        for (int y = 0; y < png.height() && !visible; ++y) {
-            for (int x = 0; x < png.width() && !visible; ++x) visible = (png.at(x, y) >> 24) > 0;
+        for (int y = rect[1]; y < rect[1] + rect[3] && !visible; ++y) {
+            for (int x = rect[0]; x < rect[0] + rect[2] && !visible; ++x) {
+                visible = (png.at(x, y) >> 24) > 0;
+            }
         }
         EXPECT_TRUE(visible) << "fully transparent";
     }
@@ -222,12 +238,15 @@ TEST_F(AssetgenOutput, EveryImageIsDocumentedAndEveryFileIsReadable) {
             if (file.ends_with(".sprite.json") &&
                 !fs::exists(out(file.substr(0, file.size() - 12) + ".png"))) {
                 const std::string path = file.substr(0, file.size() - 12);
-                EXPECT_TRUE(path.starts_with("avatar/") || path.starts_with("world/"));
                 if (path.starts_with("avatar/")) {
                     EXPECT_TRUE(std::binary_search(avatarParts.begin(), avatarParts.end(), path))
                         << "made but listed by no avatar resource set";
-                } else {
+                } else if (path.starts_with("world/")) {
                     EXPECT_TRUE(townPictures.count(path)) << "made but named by no town";
+                } else {
+                    // Interface art a screen draws from a page of its own.
+                    EXPECT_TRUE(std::binary_search(documented.begin(), documented.end(), path))
+                        << "made but not listed in the README";
                 }
             }
         } else {
@@ -306,15 +325,29 @@ TEST_F(AssetgenOutput, TintableGlyphsAreWhiteGreyAndOutline) {
     for (const std::string& file : files()) {
         const bool tintable = file.starts_with("ui/icon_") || file.starts_with("ui/btn_round") ||
                               file.starts_with("ui/aspect_") || file.starts_with("ui/btn_plain") ||
-                              file == "ui/swatch.png";
-        if (!tintable || !file.ends_with(".png")) continue;
-        SCOPED_TRACE(file);
+                              file.starts_with("ui/swatch.");
+        // Each picture once: its own PNG, or its rect on the page its settings name.
+        const bool ownPng = file.ends_with(".png");
+        if (!tintable || (!ownPng && !file.ends_with(".sprite.json"))) continue;
+        const std::string path = file.substr(0, file.size() - (ownPng ? 4 : 12));
+        std::string picture = path;
+        std::array<int, 4> rect{0, 0, -1, -1};
+        if (!ownPng) {
+            const ordered_json meta = readJson(out(file));
+            if (!meta.contains("page")) continue;  // the settings of a picture of its own
+            picture = meta.at("page").get<std::string>();
+            rect = meta.at("rect").get<std::array<int, 4>>();
+        }
+        SCOPED_TRACE(path);
         ++checked;
-        const Surface png(out(file));
+        const Surface png(out(picture + ".png"));
         ASSERT_TRUE(png.ok());
+        if (rect[2] < 0) rect = {0, 0, png.width(), png.height()};
+        ASSERT_LE(rect[0] + rect[2], png.width());
+        ASSERT_LE(rect[1] + rect[3], png.height());
         int coloured = 0;
-        for (int y = 0; y < png.height(); ++y) {
-            for (int x = 0; x < png.width(); ++x) {
+        for (int y = rect[1]; y < rect[1] + rect[3]; ++y) {
+            for (int x = rect[0]; x < rect[0] + rect[2]; ++x) {
                 const std::uint32_t p = png.at(x, y);
                 const int a = p >> 24;
                 if (a < 128) continue;

@@ -36,19 +36,24 @@ TEST(AssetgenRun, TwoRunsWriteIdenticalFiles) {
 TEST(AssetgenRun, RerunIntoAFilledFolderRewritesTheSameBytes) {
     TempDir dir;
     CopyFirstRun(dir.path());
-    const auto before = readBytes(dir.path() / "ui/btn_primary.png");
+    // A picture of its own and an atlas page: both come out byte for byte again.
+    const auto before = readBytes(dir.path() / "ui/btn_danger.png");
+    const auto page = readBytes(dir.path() / "atlas/ui/world_0.png");
     const auto audio = readBytes(dir.path() / "audio.json");
     ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(page.empty());
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);
-    EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_primary.png"));
+    EXPECT_EQ(before, readBytes(dir.path() / "ui/btn_danger.png"));
+    EXPECT_EQ(page, readBytes(dir.path() / "atlas/ui/world_0.png"));
     EXPECT_EQ(audio, readBytes(dir.path() / "audio.json"));
 }
 
 TEST(AssetgenRun, RerunDropsSpriteSettingsThatNoLongerApply) {
     TempDir dir;
     CopyFirstRun(dir.path());
-    // The round button is centred, so it has no settings; a stale file would move its pivot.
-    const fs::path stale = dir.path() / "ui/btn_round.sprite.json";
+    // The pressed round button is centred and a picture of its own, so it has no settings; a
+    // stale file would move its pivot.
+    const fs::path stale = dir.path() / "ui/btn_round_pressed.sprite.json";
     ASSERT_FALSE(fs::exists(stale));
     std::ofstream(stale) << R"({"pivot": [0.1, 0.9]})";
     ASSERT_EQ(runAssetgen("--out \"" + dir.path().string() + "\""), 0);

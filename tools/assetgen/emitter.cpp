@@ -142,6 +142,10 @@ void Emitter::drawingOrder(const std::string& setPath, std::vector<std::string> 
     drawingOrders_.emplace_back(setPath, std::move(paths));
 }
 
+void Emitter::page(const std::string& name, std::vector<std::string> paths) {
+    pages_.emplace_back(name, std::move(paths));
+}
+
 void Emitter::jsonText(const std::string& path, const nlohmann::ordered_json& data) {
     claim(path);
     writeJson(path + ".json", data);
@@ -169,15 +173,66 @@ void collectPaths(const nlohmann::ordered_json& value, const std::string& key,
 
 }  // namespace
 
+bool Emitter::packPages(const std::string& base, const std::vector<std::size_t>& listed,
+                        std::vector<bool>& packed, std::vector<PageJob>& jobs) {
+    std::vector<AtlasItem> items;
+    std::vector<std::size_t> imageIndex;
+    for (const std::size_t i : listed) {
+        // Listed twice, or packed already (by a page, or by an earlier member or set).
+        if (packed[i] || std::find(imageIndex.begin(), imageIndex.end(), i) != imageIndex.end())
+            continue;
+        cairo_surface_t* surface = images_[i].surface.get();
+        if (images_[i].meta.ownTexture ||
+            cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+            cairo_image_surface_get_width(surface) > kAtlasLargestSide ||
+            cairo_image_surface_get_height(surface) > kAtlasLargestSide) {
+            continue;
+        }
+        items.push_back({images_[i].path, surface});
+        imageIndex.push_back(i);
+    }
+    if (items.size() < 2) return false;
+    for (std::size_t i : imageIndex) packed[i] = true;
+    const AtlasPages pages = packAtlas(items);
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        const std::string pagePath = base + std::to_string(p);
+        claim(pagePath);
+        jobs.push_back({pagePath, pages.pages[p]});
+    }
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        const AtlasPlacement& place = pages.placements[j];
+        nlohmann::ordered_json extra;
+        extra["page"] = base + std::to_string(place.page);
+        extra["rect"] = {place.x, place.y, place.width, place.height};
+        // The picture now lives on its page only.
+        std::filesystem::remove(out_ / (place.path + ".png"));
+        writeSpriteSettings(place.path, images_[imageIndex[j]].meta, extra);
+    }
+    return true;
+}
+
 void Emitter::packResourceSets() {
-    struct PageJob {
-        std::string path;
-        std::shared_ptr<cairo_surface_t> surface;
-    };
     std::vector<PageJob> pageJobs;
     std::vector<bool> packed(images_.size(), false);
     std::map<std::string, std::size_t> byPath;
     for (std::size_t i = 0; i < images_.size(); ++i) byPath.emplace(images_[i].path, i);
+    auto indicesOf = [&](const auto& paths, auto pathOf) {
+        std::vector<std::size_t> found;
+        for (const auto& item : paths) {
+            if (auto it = byPath.find(pathOf(item)); it != byPath.end()) found.push_back(it->second);
+        }
+        return found;
+    };
+    // Interface pages first: a picture a screen's page holds stays there whatever else lists it.
+    for (const auto& [name, paths] : pages_) {
+        for (const std::string& path : paths) {
+            if (!byPath.count(path)) throw std::runtime_error("page " + name + " lists " + path);
+        }
+        const auto listed = indicesOf(paths, [](const std::string& p) { return p; });
+        if (!packPages("atlas/" + name + "_", listed, packed, pageJobs)) {
+            throw std::runtime_error("page " + name + " holds fewer than two pictures");
+        }
+    }
     for (const auto& [setPath, data] : assets_) {
         if (!isResourceSet(data)) continue;
         std::vector<std::pair<std::string, std::string>> listed;
@@ -201,46 +256,15 @@ void Emitter::packResourceSets() {
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
         }
         for (const std::string& key : keys) {
-            std::vector<AtlasItem> items;
-            std::vector<std::size_t> imageIndex;
-            for (const auto& [k, path] : listed) {
-                if (k != key) continue;
-                auto found = byPath.find(path);
-                if (found == byPath.end() || packed[found->second]) continue;
-                const std::size_t i = found->second;
-                cairo_surface_t* surface = images_[i].surface.get();
-                if (images_[i].meta.ownTexture ||
-                    cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
-                    cairo_image_surface_get_width(surface) > kAtlasLargestSide ||
-                    cairo_image_surface_get_height(surface) > kAtlasLargestSide) {
-                    continue;
-                }
-                packed[i] = true;
-                items.push_back({path, surface});
-                imageIndex.push_back(i);
+            std::vector<std::pair<std::string, std::string>> member;
+            for (const auto& entry : listed) {
+                if (entry.first == key) member.push_back(entry);
             }
-            if (items.size() < 2) {
-                for (std::size_t i : imageIndex) packed[i] = false;
-                continue;
-            }
-            const AtlasPages pages = packAtlas(items);
             std::string name = key.rfind("m_", 0) == 0 ? key.substr(2) : key;
             if (name.empty()) name = "pictures";
-            const std::string base = "atlas/" + setPath + "/" + name + "_";
-            for (std::size_t p = 0; p < pages.pages.size(); ++p) {
-                const std::string pagePath = base + std::to_string(p);
-                claim(pagePath);
-                pageJobs.push_back({pagePath, pages.pages[p]});
-            }
-            for (std::size_t j = 0; j < items.size(); ++j) {
-                const AtlasPlacement& place = pages.placements[j];
-                nlohmann::ordered_json extra;
-                extra["page"] = base + std::to_string(place.page);
-                extra["rect"] = {place.x, place.y, place.width, place.height};
-                // The picture now lives on its page only.
-                std::filesystem::remove(out_ / (place.path + ".png"));
-                writeSpriteSettings(place.path, images_[imageIndex[j]].meta, extra);
-            }
+            packPages("atlas/" + setPath + "/" + name + "_",
+                      indicesOf(member, [](const auto& e) { return e.second; }), packed,
+                      pageJobs);
         }
     }
     // Pages are large: encode them on every core, then write them in order.

@@ -68,6 +68,10 @@ public:
     // pictures drawn one after another then share a page. Pictures it leaves out follow in the
     // order the set lists them.
     void drawingOrder(const std::string& setPath, std::vector<std::string> paths);
+    // Interface pictures one screen draws side by side, packed onto pages of their own,
+    // atlas/NAME_N (in the listed order), so the screen draws them in one call. Keep the list to
+    // what that screen shows: a page is decoded whole as soon as one of its pictures is wanted.
+    void page(const std::string& name, std::vector<std::string> paths);
     // A JSON text resource, PATH.json (configuration the engine reads, such as ads.json).
     void jsonText(const std::string& path, const nlohmann::ordered_json& data);
     // Packs the pictures of every resource set onto atlas pages (atlas.h) and writes the audio
@@ -86,6 +90,14 @@ private:
     void writeSpriteSettings(const std::string& path, const SpriteMeta& meta,
                              const nlohmann::ordered_json& extra);
     void packResourceSets();
+    // Packs `listed` (indices into images_, in page order) onto pages atlas/BASE_N; false when
+    // fewer than two of them can go on a page (they stay files of their own).
+    struct PageJob {
+        std::string path;
+        std::shared_ptr<cairo_surface_t> surface;
+    };
+    bool packPages(const std::string& base, const std::vector<std::size_t>& listed,
+                   std::vector<bool>& packed, std::vector<PageJob>& jobs);
 
     std::filesystem::path out_;
     std::vector<std::string> claimed_;
@@ -93,6 +105,7 @@ private:
     std::vector<EmittedSound> sounds_;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> assets_;
     std::vector<std::pair<std::string, std::vector<std::string>>> drawingOrders_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> pages_;
 };
 
 }  // namespace assetgen

@@ -66,6 +66,21 @@ Canvas thumbnailCanvas(const StickerDef& s) {
     return canvas;
 }
 
+// The wallpaper's menu picture: the whole wallpaper (or its one tile) kThumb pixels wide, so
+// the menu draws it from the town's thumbnail page, not from the full-size picture.
+Canvas wallpaperThumbnailCanvas(const WallpaperDef& wall) {
+    if (wall.tile > 0) {
+        Canvas canvas(kThumb, kThumb);
+        cairo_scale(canvas.cr(), double(kThumb) / wall.tile, double(kThumb) / wall.tile);
+        wall.paint(canvas.cr(), wall.tile, wall.tile);
+        return canvas;
+    }
+    Canvas canvas(kThumb, static_cast<int>(std::lround(kThumb * kWallH / kWallW)));
+    cairo_scale(canvas.cr(), kThumb / kWallW, kThumb / kWallW);
+    wall.paint(canvas.cr(), kWallW, kWallH);
+    return canvas;
+}
+
 Canvas wallpaperCanvas(const WallpaperDef& wall) {
     if (wall.tile > 0) {
         Canvas canvas(wall.tile, wall.tile);
@@ -96,6 +111,12 @@ DrawnTown drawTown(const TownDef& t, bool encode) {
         Canvas canvas = stickerCanvas(s, s.w, s.h);
         out.pictures.push_back(finish(folder + "/" + s.name, canvas, {}, encode));
         out.spritePaths.push_back(folder + "/" + s.name);
+    }
+    for (const WallpaperDef& wall : t.wallpapers) {
+        Canvas canvas = wallpaperThumbnailCanvas(wall);
+        const std::string path = folder + "/thumb/" + wall.name;
+        out.pictures.push_back(finish(path, canvas, {}, encode));
+        out.thumbnailPaths.push_back(path);
     }
     for (const StickerDef& s : t.stickers) {
         if (!wantsThumbnail(s)) continue;

@@ -329,6 +329,15 @@ void emitUi(Emitter& out) {
     recycleArea(out, true);
     swatches(out);
     appIcon(out);
+    // What the town screen shows as it opens, and its sticker panel (the strip, the item cards
+    // and their lock badges): one texture between the town's own pages. Only these: the page is
+    // decoded as the world screen builds.
+    out.page("ui/world",
+             {"ui/btn_primary", "ui/btn_secondary", "ui/panel_message", "ui/btn_round",
+              "ui/icon_plus", "ui/icon_avatar_mode", "ui/icon_arrow_left", "ui/icon_arrow_right",
+              "ui/icon_reset", "ui/icon_settings", "ui/icon_camera", "ui/icon_share",
+              "ui/icon_stickers_show", "ui/icon_stickers_hide", "ui/panel_sticker",
+              "ui/panel_plain", "ui/badge_video", "ui/badge_rewarded"});
 }
 
 }  // namespace

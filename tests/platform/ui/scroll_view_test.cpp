@@ -4,6 +4,7 @@
 #include "platform/ui/scroll_list_reset.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_query.h"
+#include "platform/ui/widget_factory.h"
 #include "ui_fixture.h"
 
 using namespace uitest;
@@ -103,6 +104,22 @@ TEST_F(ScrollView, ClipsRowsOutsideTheViewport) {
     scroll->SetVerticalNormalizedPosition(0);  // the last rows come into view
     Vec2 top = Screen(0, 50);
     EXPECT_EQ(HitsAt(top.x, top.y), (std::vector<std::string>{"row_8", "view"}));
+}
+
+// A list built hidden and shown later (a panel's list) clips from the moment it is shown: it is
+// drawn that very frame, before its start step.
+TEST_F(ScrollView, AListShownLaterClipsAtOnce) {
+    SceneObject* panel = Box("panel", nullptr, {0, 0}, {300, 300});
+    panel->SetActive(false);
+    ScrollList list = CreateScrollList("late_list", panel, nullptr, {200, 200}, 0);
+    panel->SetActive(true);
+    const RectMask2D* mask = list.viewport->sceneObject()->GetComponent<RectMask2D>();
+    ASSERT_NE(mask, nullptr) << "the viewport has no mask yet";
+    EXPECT_TRUE(mask->isActiveAndEnabled());
+    Frames();
+    std::vector<RectMask2D*> masks;
+    list.viewport->sceneObject()->GetComponents(masks);
+    EXPECT_EQ(masks.size(), 1u) << "one mask, however the list started";
 }
 
 TEST_F(ScrollView, ListResetPutsItBackAtTheTop) {

@@ -129,16 +129,30 @@ TEST_F(ShippedTowns, NamesFollowTheRules) {
             << "the default wallpaper is offered in the menu too";
         EXPECT_GE(set.GetAvatarScaleFactor(), 0.5f);
         EXPECT_LE(set.GetAvatarScaleFactor(), 1.0f);
-        // A thumbnail is named after its sticker, so the menu places the sticker, not the picture.
+        // A thumbnail is named after its sticker, so the menu places the sticker, not the picture
+        // (and applies the full wallpaper, not its menu picture).
         if (set.m_res.m_thumbnails) {
             for (const auto& thumb : *set.m_res.m_thumbnails) {
                 ASSERT_TRUE(thumb);
                 EXPECT_TRUE(unique.count(thumb->name()))
                     << thumb->name() << " belongs to no sticker";
-                EXPECT_FALSE(IsWallpaper(thumb->name())) << thumb->name();
+                EXPECT_NE(set.LoadSprite(thumb->name()), thumb) << thumb->name();
                 EXPECT_EQ(set.GetThumbnails(thumb->name()), thumb);
                 EXPECT_LE(std::max(thumb->rect().width, thumb->rect().height), 128.0f);
             }
+        }
+        // The menu shows every wallpaper from its thumbnail, never the full-size picture, and
+        // with the wallpaper's own shape.
+        for (const std::string& name : names) {
+            if (!IsWallpaper(name)) continue;
+            SCOPED_TRACE(name);
+            const auto thumb = set.GetThumbnails(name);
+            const auto wallpaper = set.LoadSprite(name);
+            ASSERT_TRUE(thumb) << "a wallpaper without a menu picture";
+            ASSERT_TRUE(wallpaper);
+            EXPECT_NE(thumb->texture(), wallpaper->texture());
+            const float shape = wallpaper->rect().width / wallpaper->rect().height;
+            EXPECT_NEAR(thumb->rect().width / thumb->rect().height, shape, 0.02f);
         }
     }
 }
