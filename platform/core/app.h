@@ -105,6 +105,9 @@ public:
     // Every live object of the loaded scenes in tree order, roots first.
     template <class Fn>
     void ForEachObject(Fn&& fn, bool includeInactive) const;
+    // The same walk, stopped at the first object `fn` answers true for; true when it did.
+    template <class Fn>
+    bool AnyObject(Fn&& fn, bool includeInactive) const;
 
     // While a build scope is open, lifecycle steps wait until the outermost scope closes, so
     // builders configure fields before Awake sees them.
@@ -180,14 +183,8 @@ private:
 
 namespace engine {
 
-template <class Fn>
-void ForEachInTree(SceneObject* o, Fn& fn, bool includeInactive) {
-    if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) return;
-    fn(o);
-    for (size_t i = 0; i < o->childCount(); ++i) ForEachInTree(o->GetChild(i), fn, includeInactive);
-}
-
-// Stops at the first object `fn` answers true for; true when it did.
+// The one walk of a tree, in tree order: stops at the first object `fn` answers true for, and
+// says whether it did.
 template <class Fn>
 bool FindInTree(SceneObject* o, Fn& fn, bool includeInactive) {
     if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) return false;
@@ -199,12 +196,23 @@ bool FindInTree(SceneObject* o, Fn& fn, bool includeInactive) {
 }
 
 template <class Fn>
-void App::ForEachObject(Fn&& fn, bool includeInactive) const {
+bool App::AnyObject(Fn&& fn, bool includeInactive) const {
     for (auto& scene : scenes_.allScenes()) {
         for (size_t i = 0; i < scene->rootCount(); ++i) {
-            ForEachInTree(scene->GetRoot(i), fn, includeInactive);
+            if (FindInTree(scene->GetRoot(i), fn, includeInactive)) return true;
         }
     }
+    return false;
+}
+
+template <class Fn>
+void App::ForEachObject(Fn&& fn, bool includeInactive) const {
+    AnyObject(
+        [&](SceneObject* o) {
+            fn(o);
+            return false;
+        },
+        includeInactive);
 }
 
 template <class T>
@@ -231,12 +239,7 @@ T* App::FindObjectOfType(bool includeInactive) const {
         }
         return false;
     };
-    for (auto& scene : scenes_.allScenes()) {
-        for (size_t i = 0; i < scene->rootCount(); ++i) {
-            if (FindInTree(scene->GetRoot(i), match, includeInactive)) return found;
-        }
-    }
-    return nullptr;
+    return AnyObject(match, includeInactive) ? found : nullptr;
 }
 
 }  // namespace engine

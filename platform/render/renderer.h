@@ -155,11 +155,8 @@ public:
     // How many GPU copies this renderer holds now (tests: nothing is left behind).
     std::size_t gpuTextureCount() const { return textures_.size(); }
     // Storage of released pictures, kept a while for the next picture of the same size.
-    void KeepStorage(SDL_Texture* texture, int width, int height);
-    SDL_Texture* TakeKeptStorage(int width, int height) { return keptStorage_.Take(width, height); }
-    bool HasKeptStorage(int width, int height) const { return keptStorage_.Has(width, height); }
+    TextureStoragePool& keptStorage() { return keptStorage_; }
     const TextureStoragePool& keptStorage() const { return keptStorage_; }
-    void DropKeptStorage() { keptStorage_.Clear(); }
 
     // One renderable found by the frame's scene walk.
     struct Drawable {

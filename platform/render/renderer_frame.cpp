@@ -226,7 +226,7 @@ void Renderer::RealiseFrame() {
 void Renderer::OnEndOfFrame() {
     // OnGUI items queued on a frame that does not render are dropped, not carried over.
     gui_.items().clear();
-    keptStorage_.Trim(double(SDL_GetTicks64()) / 1000.0);
+    keptStorage_.Trim(TextureStoragePool::Now());
     if (!framePending_) return;
     framePending_ = false;
     Flush();

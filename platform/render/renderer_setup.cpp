@@ -197,9 +197,6 @@ void Renderer::RegisterTexture(const Texture* texture) {
 void Renderer::UnregisterTexture(const Texture* texture) {
     textures_.erase(texture);
 }
-void Renderer::KeepStorage(SDL_Texture* texture, int width, int height) {
-    keptStorage_.Give(texture, width, height, double(SDL_GetTicks64()) / 1000.0);
-}
 
 void Renderer::FindPresentDrain() {
     // Only the offscreen driver's GL surface needs it; a window's swap drains the queue itself.

@@ -55,7 +55,7 @@ bool Texture::EnsureGpu(Renderer& renderer) const {
     // Making a target switches SDL's target for a moment: queued draws go first and the
     // renderer's clip is set again afterwards.
     renderer.BeforeTextureChange();
-    gpu_ = reusesStorage_ ? renderer.TakeKeptStorage(width_, height_) : nullptr;
+    gpu_ = reusesStorage_ ? renderer.keptStorage().Take(width_, height_) : nullptr;
     if (!gpu_) gpu_ = CreateGpu(renderer.sdlRenderer());
     renderer.RestoreTargetState();
     if (!gpu_) {
@@ -128,7 +128,7 @@ bool Texture::UploadPart(Renderer& renderer, std::size_t maxBytes, bool atLeastO
 }
 
 std::size_t Texture::storageCostFor(const Renderer& renderer) const {
-    return reusesStorage_ && renderer.HasKeptStorage(width_, height_) ? 0 : storageCost();
+    return reusesStorage_ && renderer.keptStorage().Has(width_, height_) ? 0 : storageCost();
 }
 
 void Texture::ReleaseGpu() const {
@@ -138,7 +138,7 @@ void Texture::ReleaseGpu() const {
         gpuOwner_->UnregisterTexture(this);
     }
     if (reusesStorage_ && gpuOwner_) {
-        gpuOwner_->KeepStorage(gpu_, width_, height_);
+        gpuOwner_->keptStorage().Give(gpu_, width_, height_, TextureStoragePool::Now());
     } else {
         SDL_DestroyTexture(gpu_);
     }

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+double TextureStoragePool::Now() {
+    return double(SDL_GetTicks64()) / 1000.0;
+}
+
 std::size_t TextureStoragePool::BytesOf(int width, int height) {
     return std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * 4;
 }

@@ -24,6 +24,9 @@ public:
     TextureStoragePool(const TextureStoragePool&) = delete;
     TextureStoragePool& operator=(const TextureStoragePool&) = delete;
 
+    // The clock the limits are kept by, in seconds.
+    static double Now();
+
     // Kept storage of a static RGBA picture of this size, now the caller's; null when none.
     SDL_Texture* Take(int width, int height);
     bool Has(int width, int height) const;

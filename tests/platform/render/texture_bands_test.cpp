@@ -93,7 +93,7 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.budget);
-        renderer->DropKeptStorage();  // each case makes its storage
+        renderer->keptStorage().Clear();  // each case makes its storage
         auto banded = Pattern();
         std::size_t sent = 0;
         EXPECT_EQ(SendInBands(*renderer, *banded, c.budget, sent), c.calls);
@@ -107,7 +107,7 @@ TEST_F(TextureBands, BandsSendTheSamePixelsAsOneUpload) {
     }
 
     // Not the first upload of its frame: a part that does not fit waits, the storage included.
-    renderer->DropKeptStorage();
+    renderer->keptStorage().Clear();
     auto waiting = Pattern();
     std::size_t sent = 0;
     EXPECT_FALSE(waiting->UploadPart(*renderer, storage - 1, false, sent));
@@ -175,14 +175,14 @@ TEST_F(TextureBands, ATextureGoneOrReleasedMidwayLeavesNothingBehind) {
     // again, from the first row, on new storage or on the storage kept from the old copy.
     for (const bool keptDropped : {true, false}) {
         SCOPED_TRACE(keptDropped ? "new storage" : "kept storage");
-        renderer->DropKeptStorage();
+        renderer->keptStorage().Clear();
         const std::size_t held = renderer->gpuTextureCount();  // the last case's, still shown
         auto released = Pattern();
         sent = 0;
         ASSERT_FALSE(released->UploadPart(*renderer, StorageCost() + RowsCost(20), true, sent));
         released->ReleaseGpu();
         EXPECT_EQ(renderer->gpuTextureCount(), held);
-        if (keptDropped) renderer->DropKeptStorage();
+        if (keptDropped) renderer->keptStorage().Clear();
         const std::size_t storage = keptDropped ? StorageCost() : 0;
         sent = 0;
         EXPECT_EQ(SendInBands(*renderer, *released, storage + RowsCost(20), sent),
